@@ -1,0 +1,51 @@
+#pragma once
+// Run-time errors carry the classic error number and its standard text, so a
+// handler can report them the way sailmakers have always seen them.
+#include <stdexcept>
+#include <string>
+
+namespace vn6 {
+
+enum ErrorNumber : int {
+  kErrInvalidCall = 5,
+  kErrOverflow = 6,
+  kErrOutOfMemory = 7,
+  kErrSubscript = 9,
+  kErrDivisionByZero = 11,
+  kErrTypeMismatch = 13,
+  kErrBadFileName = 52,
+  kErrFileNotFound = 53,
+  kErrFileAlreadyOpen = 55,
+  kErrDeviceIO = 57,
+  kErrFileExists = 58,
+  kErrDiskFull = 61,
+  kErrInputPastEnd = 62,
+  kErrPermissionDenied = 70,
+  kErrPathFileAccess = 75,
+  kErrPathNotFound = 76,
+  kErrInvalidProperty = 380,
+  kErrPrinter = 482,
+  kErrCancel = 32755,
+};
+
+// The standard text of an error number ("Overflow", "Subscript out of range" ...).
+std::string StandardErrorText(int number);
+
+class RuntimeError : public std::runtime_error {
+ public:
+  explicit RuntimeError(int number);
+  RuntimeError(int number, const std::string& text);
+  int Number() const noexcept { return number_; }
+  // The text a message box shows.
+  std::string Description() const { return what(); }
+
+ private:
+  int number_;
+};
+
+// A file error from errno: the closest classic number with the system's text.
+RuntimeError FileError(int errnoValue);
+
+[[noreturn]] void Raise(int number);
+
+}  // namespace vn6
