@@ -1,0 +1,72 @@
+#include "design/sail_name.h"
+
+#include <vector>
+
+namespace vn6 {
+namespace {
+
+// UTF-8 to code points; a malformed byte counts as one character of its own.
+std::vector<char32_t> CodePoints(std::string_view text) {
+  std::vector<char32_t> out;
+  for (std::size_t k = 0; k < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[k]);
+    int extra = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xC0 && c < 0xE0 ? 1 : 0;
+    if (k + extra >= text.size()) extra = 0;
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    bool ok = true;
+    for (int e = 1; e <= extra; ++e) {
+      const unsigned char t = static_cast<unsigned char>(text[k + e]);
+      if ((t & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (t & 0x3F);
+    }
+    if (!ok) {
+      extra = 0;
+      cp = c;
+    }
+    out.push_back(cp);
+    k += extra + 1;
+  }
+  return out;
+}
+
+char32_t Upper(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
+
+bool Allowed(char32_t c) {
+  return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || c == U'_';
+}
+
+}  // namespace
+
+SailNameResult ApplySailNameRules(std::string_view typed) {
+  SailNameResult r;
+  std::vector<char32_t> name = CodePoints(typed);
+  for (char32_t& c : name) c = Upper(c);
+
+  if (name.size() > 8) {
+    ++r.beeps;
+    r.colour = NameColour::Yellow;
+    name.resize(8);
+  } else if (name.size() >= 3) {
+    r.colour = NameColour::Window;
+  } else {
+    r.colour = NameColour::Yellow;
+    name.insert(name.begin(), {U'S', U'P', U'I'});
+  }
+
+  if (name[0] > U'Z' || name[0] < U'A') {
+    ++r.beeps;
+    name[0] = U'A';
+    r.colour = NameColour::Red;
+  }
+  for (char32_t& c : name) {
+    if (!Allowed(c)) {
+      c = U'_';
+      r.colour = NameColour::Red;
+    }
+  }
+  // Every character is ASCII now.
+  for (char32_t c : name) r.name += static_cast<char>(c);
+  return r;
+}
+
+}  // namespace vn6

@@ -1,0 +1,25 @@
+#pragma once
+// The rules that turn whatever is typed into the sail-name box into a valid
+// sail name: 3 to 8 characters of A-Z, 0-9 and "_", the first a letter.
+#include <string>
+#include <string_view>
+
+namespace vn6 {
+
+// How the name box is coloured after the rules ran.
+enum class NameColour {
+  Window,  // the name passed unchanged
+  Yellow,  // cut to 8 characters or lengthened with "SPI"
+  Red,     // characters were replaced
+};
+
+struct SailNameResult {
+  std::string name;  // always ASCII
+  NameColour colour = NameColour::Window;
+  int beeps = 0;  // system beeps sounded on the way (0 to 2)
+};
+
+// `typed` is the box's text in UTF-8; each code point counts as one character.
+SailNameResult ApplySailNameRules(std::string_view typed);
+
+}  // namespace vn6
