@@ -1,0 +1,30 @@
+#pragma once
+// The records of an ASCII DXF drawing, written to the one open panel file.
+// Every line ends with CR LF. The writers catch nothing: a failed write
+// raises a RuntimeError that the caller's handler reports.
+#include <ostream>
+#include <string>
+
+#include "base/number_text.h"
+
+namespace vn6 {
+
+// A coordinate as "0.0000 " with a point whatever the locale, and one blank
+// before it when the value is not negative: " 12.5000 ", "-3.0000 ".
+// A non-finite value raises the overflow error.
+std::string DXFNumber(Single value);
+std::string DXFNumber(Double value);
+std::string DXFNumber(int value);
+
+void DXFComment(std::ostream& out, const std::string& text);
+void DXFEntities(std::ostream& out);
+void DXFPolyline(std::ostream& out, Integer layer, Integer colour);
+// The colour is accepted and not written: a vertex takes its polyline's.
+void DXFVertex(std::ostream& out, Integer layer, Integer colour, Single x, Single y, Single z);
+void DXFSeqend(std::ostream& out);
+void DXFEndsec(std::ostream& out);
+// Writes EOF and ends the file: a file stream is closed, any other stream
+// flushed; a failure there is raised like any write failure.
+void DXFEof(std::ostream& out);
+
+}  // namespace vn6
