@@ -53,6 +53,24 @@ void PanelOutline::ShiftToOrigin() {
   }
 }
 
+std::vector<PlotPoint> PanelOutline::PList(std::initializer_list<int> ks) const {
+  std::vector<PlotPoint> out;
+  out.reserve(ks.size());
+  for (int k : ks) out.push_back(P(k));
+  return out;
+}
+
+std::vector<PlotPoint> PanelOutline::QList(std::initializer_list<int> ks) const {
+  std::vector<PlotPoint> out;
+  out.reserve(ks.size());
+  for (int k : ks) out.push_back(Q(k));
+  return out;
+}
+
+std::string PanelName(std::string_view prefix, int number) {
+  return std::string(prefix) + FormatPattern(static_cast<Double>(number), "00", '.');
+}
+
 Single StoreSingle(Double value) {
   const Single s = static_cast<Single>(value);
   if (!std::isfinite(s)) Raise(kErrOverflow);

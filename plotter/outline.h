@@ -8,6 +8,9 @@
 // root are taken in double precision and rounded where they are stored.
 // The angle literals are the ones the cutting files have always been made
 // with (they are not the library's pi).
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/number_text.h"
@@ -35,11 +38,21 @@ class PanelOutline {
   // Shifts Q so its smallest x and y are 0, then P(0..K) by the same amounts.
   void ShiftToOrigin();
 
+  // The listed points, in the order given (for the writers' lists).
+  std::vector<PlotPoint> PList(std::initializer_list<int> ks) const;
+  std::vector<PlotPoint> QList(std::initializer_list<int> ks) const;
+
  private:
   std::size_t Index(int k) const;
   Integer k_;
   std::vector<PlotPoint> p_, q_;
 };
+
+// A panel's name: its group prefix and its number in two digits ("hdlu01").
+std::string PanelName(std::string_view prefix, int number);
+
+// The head, middle and fan groups number panel i = 1, 3, ... as Int(i / 2) + 1.
+inline int OddPanelNumber(int i) { return i / 2 + 1; }
 
 // Stores a double result into a Single; a result beyond the Single range (or
 // not a number) is an overflow, error 6.
