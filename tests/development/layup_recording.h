@@ -1,0 +1,147 @@
+#pragma once
+// Small recording surfaces for the lay-up drawing and the printed development:
+// every call is kept with its positions. Text measures are fixed (a character
+// is 100 twips wide, a line 240 high) so positions can be worked out exactly.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/print_surface.h"
+
+namespace vn6::testing {
+
+struct Op {
+  enum Kind { Cls, PSet, Line, Print, NewPage, EndDoc, Style };
+  Kind kind;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Color color = kBlack;
+  bool ownColor = false;
+  LineStyle style = LineStyle::Solid;
+  std::string text{};  // Print: the line as laid out
+  std::vector<vn6::PrintItem> items{};  // Print on a print surface
+  std::vector<float> itemX{};  // where each text item starts
+};
+
+template <class Base>
+class RecordingBase : public Base {
+ public:
+  float charWidth = 100, lineHeight = 240;
+  float width = 6700, height = 5900;
+  std::vector<Op> ops;
+
+  float Width() const override { return width; }
+  float Height() const override { return height; }
+  void Cls() override {
+    ops.push_back({Op::Cls});
+    x_ = y_ = 0;
+  }
+  void PSet(float x, float y) override { PSet(x, y, fore_); }
+  void PSet(float x, float y, Color c) override {
+    Op op{Op::PSet, x, y, x, y, c};
+    op.style = style_;
+    ops.push_back(op);
+    x_ = x, y_ = y;
+  }
+  void Line(float x1, float y1, float x2, float y2) override { Add(x1, y1, x2, y2, fore_, false); }
+  void Line(float x1, float y1, float x2, float y2, Color c) override { Add(x1, y1, x2, y2, c, true); }
+  void LineTo(float x2, float y2) override { Add(x_, y_, x2, y2, fore_, false); }
+  void LineTo(float x2, float y2, Color c) override { Add(x_, y_, x2, y2, c, true); }
+  void Print(std::string_view text) override {
+    Op op{Op::Print, x_, y_};
+    op.text = std::string(text);
+    op.color = fore_;
+    ops.push_back(op);
+    x_ = 0;
+    y_ += lineHeight;
+  }
+  float TextWidth(std::string_view t) const override { return charWidth * t.size(); }
+  float TextHeight(std::string_view) const override { return lineHeight; }
+  float CurrentX() const override { return x_; }
+  float CurrentY() const override { return y_; }
+  void SetCurrentX(float x) override { x_ = x; }
+  void SetCurrentY(float y) override { y_ = y; }
+  void SetDrawWidth(int w) override { width_ = w; }
+  int DrawWidth() const override { return width_; }
+  void SetDrawStyle(LineStyle s) override {
+    style_ = s;
+    Op op{Op::Style};
+    op.style = s;
+    ops.push_back(op);
+  }
+  LineStyle DrawStyle() const override { return style_; }
+  void SetForeColor(Color c) override { fore_ = c; }
+  Color ForeColor() const override { return fore_; }
+
+  std::vector<Op> Of(Op::Kind kind) const {
+    std::vector<Op> out;
+    for (const Op& op : ops)
+      if (op.kind == kind) out.push_back(op);
+    return out;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const Op& op : ops)
+      if (op.kind == Op::Print) out.push_back(op.text);
+    return out;
+  }
+
+ protected:
+  void Add(float x1, float y1, float x2, float y2, Color c, bool own) {
+    Op op{Op::Line, x1, y1, x2, y2, c, own};
+    op.style = style_;
+    ops.push_back(op);
+    x_ = x2, y_ = y2;
+  }
+  float x_ = 0, y_ = 0;
+  int width_ = 1;
+  LineStyle style_ = LineStyle::Solid;
+  Color fore_ = kBlack;
+};
+
+using RecordingCanvas = RecordingBase<vn6::Canvas>;
+
+class RecordingPrinter : public RecordingBase<vn6::PrintSurface> {
+ public:
+  float fontSize = 0;
+  int pages = 1, docs = 0;
+
+  void SetFontSize(float points) override { fontSize = points; }
+  float FontSize() const override { return fontSize; }
+  void LineStep(float dx, float dy) override { Add(x_, y_, x_ + dx, y_ + dy, fore_, false); }
+  // Tab(n) to column n, a zone every 14 columns, text items side by side.
+  void PrintItems(const std::vector<vn6::PrintItem>& items) override {
+    Op op{Op::Print, x_, y_};
+    op.items = items;
+    float x = x_;
+    for (const auto& it : items) {
+      switch (it.kind) {
+        case vn6::PrintItem::Kind::Tab: x = (it.column - 1) * charWidth; break;
+        case vn6::PrintItem::Kind::NextZone: {
+          const float zone = 14 * charWidth;
+          x = (static_cast<int>(x / zone) + 1) * zone;
+          break;
+        }
+        case vn6::PrintItem::Kind::Text:
+          op.itemX.push_back(x);
+          op.text += it.text;
+          x += TextWidth(it.text);
+          break;
+      }
+    }
+    ops.push_back(op);
+    x_ = 0;
+    y_ += lineHeight;
+  }
+  void NewPage() override {
+    ops.push_back({Op::NewPage});
+    ++pages;
+    x_ = y_ = 0;
+  }
+  void EndDoc() override {
+    ops.push_back({Op::EndDoc});
+    ++docs;
+    x_ = y_ = 0;
+  }
+};
+
+}  // namespace vn6::testing
