@@ -1,0 +1,10 @@
+#pragma once
+// Everything a window class needs of the platform layer.
+#include "platform/colors.h"
+#include "platform/controls.h"
+#include "platform/file_dialog.h"
+#include "platform/form.h"
+#include "platform/picture_box.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+#include "platform/twips.h"

@@ -1,0 +1,98 @@
+#pragma once
+// The printer as a PrintSurface on Qt Print Support: twips (1440 to the inch)
+// from the paper's top-left corner (no margins), the page size as Width and
+// Height. Each document (ended by EndDoc) is one job: on the system's default
+// printer, or one PDF file per job.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/print_surface.h"
+
+namespace vn6 {
+
+// What a print command asks of Services::OpenPrinter.
+struct PrintRequest {
+  // The base of the proposed PDF file name when there is no printer: the
+  // dialog proposes base + ".pdf" ("NEW_SPI.pdf").
+  std::string proposedName;
+  // The jobs in the order they will be ended by EndDoc ("head", "middle",
+  // "bottom"): the printer job titles and the PDF suffixes ("sail-head.pdf").
+  std::vector<std::string> jobs;
+};
+
+// Paper of the system locale (LC_PAPER where the C library gives it; else
+// Letter in the US and Canada, A4 elsewhere), in millimetres.
+struct PaperSize {
+  double widthMm;
+  double heightMm;
+};
+PaperSize LocalePaper();
+
+// A print surface on Qt's printer. Output starts a document lazily (the first
+// drawing, text or NewPage of a job); EndDoc ends it. Destroying the surface
+// with a document open abandons that document (nothing of it is printed).
+// Printer or file failures raise RuntimeError 482 "Printer error" (with the
+// system's text where there is one).
+class QtPrintSurface : public PrintSurface {
+ public:
+  // The jobs go to the system's default printer (no dialog).
+  static std::unique_ptr<QtPrintSurface> ForDefaultPrinter(const PrintRequest& request);
+  // The jobs go to PDF files: job i to pdfPaths[i] (later jobs to numbered
+  // files beside the last). Page size: LocalePaper().
+  static std::unique_ptr<QtPrintSurface> ForPdfFiles(std::vector<std::string> pdfPaths);
+  // The PDF file names of a request beside a chosen file "dir/name.pdf":
+  // "dir/name-head.pdf", "dir/name-middle.pdf", ... (".pdf" is not doubled).
+  static std::vector<std::string> PdfPathsBeside(const std::string& chosen,
+                                                 const std::vector<std::string>& jobs);
+  ~QtPrintSurface() override;
+
+  // Documents ended so far (jobs released to the printer or written).
+  int DocumentsEnded() const;
+
+  // Canvas
+  float Width() const override;   // page width, twips
+  float Height() const override;  // page height, twips
+  void Cls() override;            // nothing to clear on paper; position to (0, 0)
+  void PSet(float x, float y) override;
+  void PSet(float x, float y, Color color) override;
+  void Line(float x1, float y1, float x2, float y2) override;
+  void Line(float x1, float y1, float x2, float y2, Color color) override;
+  void LineTo(float x2, float y2) override;
+  void LineTo(float x2, float y2, Color color) override;
+  void Print(std::string_view text) override;  // PrintItems({Text(text)})
+  float TextWidth(std::string_view text) const override;
+  float TextHeight(std::string_view text) const override;
+  float CurrentX() const override;
+  float CurrentY() const override;
+  void SetCurrentX(float x) override;
+  void SetCurrentY(float y) override;
+  void SetDrawWidth(int pixels) override;
+  int DrawWidth() const override;
+  void SetDrawStyle(LineStyle style) override;
+  LineStyle DrawStyle() const override;
+  void SetForeColor(Color color) override;
+  Color ForeColor() const override;
+  // PrintSurface
+  void SetFontSize(float points) override;
+  float FontSize() const override;
+  void LineStep(float dx, float dy) override;
+  // Text items from the print position; ";" is simply the next item. Tab(n)
+  // moves to column n (a column: the font's average character width; to the
+  // next line when already past it); Zone() to the start of the next 14-column
+  // print zone. Then x = 0 and y one text line (TextHeight) down.
+  void PrintItems(const std::vector<PrintItem>& items) override;
+  void NewPage() override;
+  void EndDoc() override;
+
+  // The font's average character width (one print column), twips.
+  float ColumnWidth() const;
+
+ private:
+  struct Impl;
+  explicit QtPrintSurface(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vn6

@@ -1,0 +1,97 @@
+#pragma once
+// The program's platform services, one object per run (or per test): message
+// boxes, the beep, the common file dialog CMDialog1, the printer, the end of
+// the program, and the book of which of our windows is active. The program
+// uses QtServices; tests use ScriptedServices (platform/scripted_services.h),
+// which never blocks.
+//
+// Forms take the Services in their constructor: window classes are built with
+// a Program& and pass program.services() on to Form.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/print_surface.h"
+#include "platform/file_dialog.h"
+#include "platform/printer.h"
+
+namespace vn6 {
+
+class FormRegistry;
+
+class Services {
+ public:
+  Services();
+  virtual ~Services();
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+
+  // A modal message box with the text, an OK button and the title ("Vantrel6"
+  // when none is given). Returns when it is closed; no Activate runs after it.
+  virtual void MsgBox(std::string_view text, std::string_view title) = 0;
+  void MsgBox(std::string_view text) { MsgBox(text, "Vantrel6"); }
+  virtual void Beep() = 0;
+
+  // The common file dialog of the whole program (kept properties).
+  virtual FileDialog& CMDialog1() = 0;
+  // The Save As dialog that asks for a PDF file name when there is no printer
+  // (its own object, so CMDialog1's properties are left alone).
+  virtual FileDialog& PdfDialog() = 0;
+
+  // The printer for one print command. With a default printer, a surface on it
+  // (no dialog). Without one, asks once, with PdfDialog() as a Save As dialog
+  // (title "Print to PDF file", filter "PDF files|*.pdf", proposed name
+  // request.proposedName + ".pdf"), for a PDF file name and returns a surface
+  // writing job i to "<chosen less .pdf>-<request.jobs[i]>.pdf". Cancelled:
+  // nullptr (print nothing). Failures: RuntimeError (482 "Printer error" or
+  // the system's text). Use:
+  //   auto printer = services.OpenPrinter({name, {"head", "middle", "bottom"}});
+  //   if (!printer) return;
+  //   PrintHeadSection(model, *printer);   // ... each job ends with EndDoc()
+  virtual std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) = 0;
+
+  // Ends the program at once: no window's handler runs any more (no Unload,
+  // QueryUnload, Deactivate ...), every window is hidden and the event loop is
+  // told to quit. The caller should return straight away.
+  void EndProgram();
+  bool Ending() const { return ending_; }
+
+  // Runs a handler that comes from a Qt event: a vn6::RuntimeError or other
+  // std::exception escaping it is shown in a message box (its text, title
+  // "Vantrel6") and the program goes on. Does nothing once the program ends.
+  void Dispatch(const std::function<void()>& handler);
+
+  // The bookkeeping of our forms and of the active one (this layer's own).
+  FormRegistry& forms() { return *forms_; }
+
+ protected:
+  virtual void Quit() = 0;  // leave the event loop
+
+ private:
+  std::unique_ptr<FormRegistry> forms_;
+  bool ending_ = false;
+};
+
+// The services of the real program: Qt message boxes, Qt file dialogs, the
+// default printer or PDF files, QApplication::beep and quit.
+class QtServices : public Services {
+ public:
+  QtServices();
+  ~QtServices() override;
+  void MsgBox(std::string_view text, std::string_view title) override;
+  void Beep() override;
+  FileDialog& CMDialog1() override { return cmDialog1_; }
+  FileDialog& PdfDialog() override { return pdfDialog_; }
+  std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) override;
+  using Services::MsgBox;
+
+ protected:
+  void Quit() override;
+
+ private:
+  QtFileDialog cmDialog1_;
+  QtFileDialog pdfDialog_;
+};
+
+}  // namespace vn6
