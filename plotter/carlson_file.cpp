@@ -1,0 +1,172 @@
+#include "plotter/carlson_file.h"
+
+#include <cerrno>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <new>
+
+#include "base/errors.h"
+
+namespace vn6 {
+namespace {
+
+void Line(std::ostream& out, const std::string& text) {
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.write("\r\n", 2);
+}
+
+// Two print items: the second starts at the next print zone of 14 columns.
+std::string TwoItems(const std::string& first, const std::string& second) {
+  const std::size_t zone = (first.size() / 14 + 1) * 14;
+  std::string line = first;
+  line.append(zone - first.size(), ' ');
+  line += second;
+  return line;
+}
+
+std::string CountText(std::size_t count) {
+  if (count > 32767) Raise(kErrOverflow);
+  return NumberText(static_cast<int>(count));
+}
+
+std::string TwoDigits(int value) {
+  std::string s = std::to_string(value);
+  return s.size() < 2 ? std::string(2 - s.size(), '0') + s : s;
+}
+
+}  // namespace
+
+std::string GroupPrefix(PanelGroup group) {
+  switch (group) {
+    case PanelGroup::HeadLuff: return "hdlu";
+    case PanelGroup::HeadLeech: return "hdle";
+    case PanelGroup::MiddleLuff:
+    case PanelGroup::MiddleLuffCentre: return "mdlu";
+    case PanelGroup::MiddleLeech:
+    case PanelGroup::MiddleLeechCentre: return "mdle";
+    case PanelGroup::MiddleCentre: return "mdce";
+    case PanelGroup::TackFan:
+    case PanelGroup::TackFanCentre: return "tklu";
+    case PanelGroup::ClewFan:
+    case PanelGroup::ClewFanCentre: return "clle";
+    case PanelGroup::TackFoot: return "tkft";
+    case PanelGroup::ClewFoot: return "clft";
+  }
+  return "";
+}
+
+
+namespace {
+// Prefix and the number with at least two digits.
+std::string SlotName(PanelGroup group, int number) {
+  return GroupPrefix(group) + FormatPattern(Double(number), "00", '.');
+}
+}  // namespace
+
+std::vector<PanelSlot> SectionPanels(int section, Integer n, Integer bottomPanels,
+                                     Integer centralOffset) {
+  std::vector<PanelSlot> slots;
+  auto fan = [&](PanelGroup group) {
+    for (int i = 1; i <= n; i += 2) slots.push_back({group, i, SlotName(group, i / 2 + 1)});
+  };
+  auto foot = [&](PanelGroup group) {
+    for (int i = 1; i <= bottomPanels; ++i) slots.push_back({group, i, SlotName(group, i)});
+  };
+  auto centre = [&](PanelGroup group) { slots.push_back({group, 0, SlotName(group, 0)}); };
+  switch (section) {
+    case 1: fan(PanelGroup::HeadLuff); break;
+    case 2: fan(PanelGroup::HeadLeech); break;
+    case 3: fan(PanelGroup::MiddleLuff); break;
+    case 4:
+      fan(PanelGroup::MiddleLeech);
+      if (centralOffset == 1) {
+        centre(PanelGroup::MiddleCentre);
+      } else if (centralOffset == 2) {
+        centre(PanelGroup::MiddleLuffCentre);
+        centre(PanelGroup::MiddleLeechCentre);
+      }
+      break;
+    case 5: fan(PanelGroup::TackFan); break;
+    case 6:
+      fan(PanelGroup::ClewFan);
+      if (centralOffset == 1 || centralOffset == 2) {
+        centre(PanelGroup::TackFanCentre);
+        centre(PanelGroup::ClewFanCentre);
+      }
+      break;
+    case 7: foot(PanelGroup::TackFoot); break;
+    case 8: foot(PanelGroup::ClewFoot); break;
+    default: break;
+  }
+  return slots;
+}
+
+std::string CurrentDateText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return TwoDigits(local.tm_mon + 1) + "-" + TwoDigits(local.tm_mday) + "-" +
+         std::to_string(local.tm_year + 1900);
+}
+
+void WritePanelRecord(std::ostream& out, const std::string& name, PlotPoint label,
+                      std::span<const PlotPoint> sewing, std::span<const PlotPoint> cut,
+                      char decimalSymbol) {
+  // Whole millimetres, rounded down; the label starts 50 mm toward -x.
+  const Single lx = std::floor(label.x - 50.0f);
+  const Single ly = std::floor(label.y);
+  std::string text;
+  text.reserve(64 + 24 * (sewing.size() + cut.size()));
+  auto add = [&](const std::string& line) { text += line, text += "\r\n"; };
+  auto points = [&](std::span<const PlotPoint> list) {
+    for (const PlotPoint& p : list)
+      add(TwoItems(FormatPattern(p.x, "0.00 ", decimalSymbol),
+                   FormatPattern(p.y, "0.00 ", decimalSymbol)));
+  };
+  add("panel," + name + ", 1," + NumberText(lx) + "," + NumberText(ly) + ", 0, 6");
+  add(TwoItems("draw", CountText(sewing.size())));
+  points(sewing);
+  add(TwoItems("cut", CountText(cut.size())));
+  points(cut);
+  // The record is made in full before it is written, so a failure while
+  // making it leaves no half record in the file.
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!out) Raise(kErrDeviceIO);
+}
+
+std::string ErrorTextOf(const std::exception& e) {
+  if (auto* r = dynamic_cast<const RuntimeError*>(&e)) return r->Description();
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return StandardErrorText(kErrOutOfMemory);
+  return e.what();
+}
+
+bool F_plot(const SailModel& model, const std::filesystem::path& file, Integer count,
+            char decimalSymbol, const PlotMessage& message) {
+  std::ofstream out;
+  try {
+    const std::string endLine = "Fin " + model.sail.SailFileName;
+    errno = 0;
+    out.open(file, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!out.is_open()) throw errno != 0 ? FileError(errno) : RuntimeError(kErrPathFileAccess);
+    Line(out, "Vantrel6  /Carlson plotter /" + model.sail.SailFileName + " /" +
+                  CurrentDateText());
+    for (int section = 1; section <= 8; ++section) {
+      for (const PanelSlot& slot :
+           SectionPanels(section, count, model.layout.BottomPanels, model.layout.CentralOffset)) {
+        const BuiltPanel panel = BuildPanel(slot.group, slot.i, model, count);
+        WritePanelRecord(out, slot.name, panel.label, panel.sewing, panel.cut, decimalSymbol);
+      }
+    }
+    Line(out, endLine);
+    out.close();
+    if (out.fail()) Raise(kErrDeviceIO);
+    return true;
+  } catch (const std::exception& e) {
+    if (message) message(ErrorTextOf(e), "F_plot");
+    out.close();
+    return false;
+  }
+}
+
+}  // namespace vn6

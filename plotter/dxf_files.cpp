@@ -1,0 +1,107 @@
+#include "plotter/dxf_files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "base/errors.h"
+#include "plotter/dxf_records.h"
+#include "plotter/stroke_font.h"
+
+namespace vn6 {
+namespace {
+
+// In the order the older files are removed.
+constexpr std::array<const char*, 9> kPrefixes = {"hdlu", "hdle", "mdlu", "mdle", "mdce",
+                                                  "tklu", "tkft", "clle", "clft"};
+
+int PrefixIndex(const std::string& name) {
+  if (name.size() != 10) return -1;
+  if (!(name[4] >= '0' && name[4] <= '9' && name[5] >= '0' && name[5] <= '9')) return -1;
+  if (name.compare(6, 4, ".dxf") != 0) return -1;
+  for (std::size_t k = 0; k < kPrefixes.size(); ++k)
+    if (name.compare(0, 4, kPrefixes[k]) == 0) return static_cast<int>(k);
+  return -1;
+}
+
+// The label's start point travels as the text of a whole number and is read
+// back, as the stroke font takes its position.
+Single ThroughText(Single whole) { return ToSingleSaturated(ParseLeadingNumber(NumberText(whole))); }
+
+void WritePanelFile(std::ostream& out, const SailModel& model, const std::string& name,
+                    const BuiltPanel& panel) {
+  DXFComment(out, "Vantrel6  / " + model.sail.SailFileName + " / unit is mm");
+  DXFEntities(out);
+  const Double size = 0.6 * Double(model.cloth.RadialSeamWidth);
+  const Single x = ThroughText(std::floor(panel.label.x - 50.0f));
+  const Single y = ThroughText(std::floor(panel.label.y));
+  DXFStrokeText(out, name.substr(0, 6), size, x, y, 0, 1, 5);
+  DXFPolyline(out, 1, 5);
+  for (const PlotPoint& p : panel.sewing) DXFVertex(out, 1, 5, p.x, p.y, 0);
+  DXFSeqend(out);
+  DXFPolyline(out, 1, 1);
+  for (const PlotPoint& q : panel.cut) DXFVertex(out, 1, 1, q.x, q.y, 0);
+  DXFSeqend(out);
+  DXFEndsec(out);
+  DXFEof(out);
+}
+
+}  // namespace
+
+bool IsPanelFileName(const std::string& name) { return PrefixIndex(name) >= 0; }
+
+bool F_plotDXF(const SailModel& model, const std::filesystem::path& folder, Integer section,
+               Integer n, const PlotMessage& message) {
+  std::string fileName;
+  std::ofstream out;
+  try {
+    for (const PanelSlot& slot :
+         SectionPanels(section, n, model.layout.BottomPanels, model.layout.CentralOffset)) {
+      // Named before the geometry, so a failure there is reported under it.
+      fileName = slot.name + ".dxf";
+      const BuiltPanel panel = BuildPanel(slot.group, slot.i, model, n);
+      errno = 0;
+      out.open(folder / fileName, std::ios::out | std::ios::trunc | std::ios::binary);
+      if (!out.is_open())
+        throw errno != 0 ? FileError(errno) : RuntimeError(kErrPathFileAccess);
+      WritePanelFile(out, model, slot.name, panel);
+      out.clear();
+    }
+    return true;
+  } catch (const std::exception& e) {
+    if (message) message(ErrorTextOf(e), "F_plotDXF " + fileName);
+    if (out.is_open()) out.close();
+    return false;
+  }
+}
+
+void DeleteOldPanelFiles(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<std::pair<int, fs::path>> found;
+  fs::directory_iterator it(folder, ec), end;
+  if (ec) throw FileError(ec.value());
+  for (; it != end; it.increment(ec)) {
+    if (ec) throw FileError(ec.value());
+    const int group = PrefixIndex(it->path().filename().string());
+    if (group < 0) continue;
+    // The entry itself, a link not followed: only files and links go.
+    const fs::file_status status = it->symlink_status(ec);
+    if (ec) throw FileError(ec.value());
+    if (!fs::is_regular_file(status) && !fs::is_symlink(status)) continue;
+    found.emplace_back(group, it->path());
+  }
+  if (ec) throw FileError(ec.value());
+  std::sort(found.begin(), found.end());
+  for (const auto& [group, path] : found) {
+    fs::remove(path, ec);  // removes a link, never what it points to
+    if (ec) throw FileError(ec.value());
+  }
+}
+
+}  // namespace vn6
