@@ -1,0 +1,309 @@
+// Properties of the development of real sails: the strips keep every true
+// 3-D length, the sections agree on their common seams, a symmetric sail
+// develops as a mirror image.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "design/compute_sail.h"
+#include "development/development.h"
+#include "develop_test_support.h"
+
+namespace vn6 {
+namespace {
+
+using testing_support::Mesh3D;
+using testing_support::Plane;
+
+struct Design {
+  std::string name;
+  Integer luff, leech, foot, girth, footAngleBar, npanelBar;
+  Integer verticalFactor, ellipBar, twistBar, mitre1, mitre2;
+};
+
+void PrintTo(const Design& d, std::ostream* os) { *os << d.name; }
+
+const Design kDesigns[] = {
+    {"FirstSail", 6500, 5500, 3100, 3000, 75, 4, 40, 20, 6, 16, 28},
+    {"LongLuffHighTwist", 14000, 11500, 6000, 5400, 60, 6, 50, 35, 40, 20, 30},
+    {"SixPanels", 6500, 5500, 3100, 3000, 75, 3, 40, 20, 6, 16, 28},
+    {"SixtyFourPanels", 6500, 5500, 3100, 3000, 75, 32, 40, 20, 6, 16, 28},
+    {"SixtyFourPanelsBigSail", 30000, 28000, 18000, 17000, 130, 32, 36, 0, 0, 22, 30},
+    {"SeamsHigh", 6500, 5500, 3100, 3000, 47, 4, 55, 0, 0, 15, 20},
+    {"SeamsLow", 6500, 5500, 3100, 3000, 130, 4, 36, 40, 40, 30, 34},
+    // Long luff, short girth, full twist: an edge of a head panel used to
+    // fold back past the centre-line point of its next row.
+    {"FoldedPanel", 10000, 5100, 3000, 1810, 75, 4, 40, 40, 40, 26, 30},
+};
+
+std::unique_ptr<SailModel> Developed(const Design& d, int offset = 0, int bottomPanels = 6) {
+  auto model = MakeSailModel();
+  model->sail.VerticalFactor = d.verticalFactor;
+  model->sail.EllipticityFactor = static_cast<Single>(d.ellipBar / 100.0 - 0.1);
+  model->sail.TwistFactor = static_cast<Single>(d.twistBar / 100.0);
+  model->layout.Mitre1 = d.mitre1;
+  model->layout.Mitre2 = d.mitre2;
+  model->layout.CentralOffset = static_cast<Integer>(offset);
+  model->layout.BottomPanels = static_cast<Integer>(bottomPanels);
+  ComputeSail(*model, d.luff, d.leech, d.foot, d.girth, d.footAngleBar, d.npanelBar);
+  DevelopHeadSection(*model);
+  EXPECT_EQ(DevelopMiddleSection(*model), BandOutcome::Developed);
+  EXPECT_EQ(DevelopBottomSection(*model), BandOutcome::Developed);
+  ApplyCentralOffset(*model);
+  return model;
+}
+
+// A developed length against its true length: relative 1e-5, but never
+// finer than what Single coordinates and angles can hold at the size of the
+// piece being developed (its largest coordinate, `extent`).
+double Tolerance(double truth, double extent) {
+  return std::max(1e-5 * truth, 4 * std::numeric_limits<Single>::epsilon() * extent);
+}
+#define EXPECT_TRUE_LENGTH(developed, truth, extent) \
+  EXPECT_NEAR((developed), (truth), Tolerance((truth), (extent)))
+
+template <class Array>
+double Extent(const Array& x, const Array& y, int layer0, int layer1, int n) {
+  double extent = 0;
+  for (int i = -n; i <= n; ++i) {
+    for (int layer = layer0; layer <= layer1; ++layer) {
+      extent = std::max({extent, std::fabs(static_cast<double>(x(i, layer))),
+                         std::fabs(static_cast<double>(y(i, layer)))});
+    }
+  }
+  return extent;
+}
+
+class SailDevelopmentTest : public ::testing::TestWithParam<Design> {
+ protected:
+  void SetUp() override { model_ = Developed(GetParam()); }
+  std::unique_ptr<SailModel> model_;
+  int N() const { return model_->layout.HeadPanels; }
+};
+
+TEST_P(SailDevelopmentTest, MiddleBandKeepsTrueLengths) {
+  const SailModel& m = *model_;
+  const auto& x = m.dev.h1x;
+  const auto& y = m.dev.h1y;
+  const int up = m.layout.Mitre1, low = m.layout.Mitre2;
+  const double extent = Extent(x, y, 0, 1, N());
+  for (int i = -N(); i <= N(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE_LENGTH(Plane(x(i, 0), y(i, 0), x(i, 1), y(i, 1)), Mesh3D(m, i, up, i, low), extent);
+    if (i == 0) continue;
+    const int inner = i > 0 ? i - 1 : i + 1;  // one meridian nearer the centre
+    EXPECT_TRUE_LENGTH(Plane(x(inner, 0), y(inner, 0), x(i, 0), y(i, 0)),
+                       Mesh3D(m, inner, up, i, up), extent);
+    EXPECT_TRUE_LENGTH(Plane(x(inner, 1), y(inner, 1), x(i, 1), y(i, 1)),
+                       Mesh3D(m, inner, low, i, low), extent);
+    EXPECT_TRUE_LENGTH(Plane(x(inner, 1), y(inner, 1), x(i, 0), y(i, 0)),
+                       Mesh3D(m, inner, low, i, up), extent);
+  }
+  EXPECT_EQ(x(0, 0), 0);
+  EXPECT_EQ(y(0, 0), 0);
+  EXPECT_EQ(x(0, 1), 0);
+  EXPECT_GT(x(N(), 0), 0);
+  EXPECT_LT(x(-N(), 0), 0);
+}
+
+TEST_P(SailDevelopmentTest, BottomBandKeepsTrueLengths) {
+  const SailModel& m = *model_;
+  const auto& x = m.dev.h2x;
+  const auto& y = m.dev.h2y;
+  const int up = m.layout.Mitre2, low = kFootRow;
+  const double extent = Extent(x, y, 0, 1, N());
+  for (int i = -N(); i <= N(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE_LENGTH(Plane(x(i, 0), y(i, 0), x(i, 1), y(i, 1)), Mesh3D(m, i, up, i, low), extent);
+    if (i == 0) continue;
+    const int inner = i > 0 ? i - 1 : i + 1;
+    EXPECT_TRUE_LENGTH(Plane(x(inner, 0), y(inner, 0), x(i, 0), y(i, 0)),
+                       Mesh3D(m, inner, up, i, up), extent);
+    EXPECT_TRUE_LENGTH(Plane(x(inner, 1), y(inner, 1), x(i, 1), y(i, 1)),
+                       Mesh3D(m, inner, low, i, low), extent);
+    EXPECT_TRUE_LENGTH(Plane(x(inner, 0), y(inner, 0), x(i, 1), y(i, 1)),
+                       Mesh3D(m, inner, up, i, low), extent);
+  }
+  EXPECT_EQ(x(0, 0), 0);
+  EXPECT_EQ(y(0, 0), 0);
+  EXPECT_EQ(x(0, 1), 0);
+  EXPECT_GT(x(N(), 1), 0);  // clew
+  EXPECT_LT(x(-N(), 1), 0);  // tack
+}
+
+TEST_P(SailDevelopmentTest, HeadPanelsKeepTrueLengths) {
+  const SailModel& m = *model_;
+  const auto& x = m.dev.hdx;
+  const auto& y = m.dev.hdy;
+  const int seam = m.layout.Mitre1;
+  for (int mer = -N(); mer <= N(); ++mer) {
+    double arc = 0;
+    for (int j = 1; j <= seam; ++j) arc += Mesh3D(m, mer, j, mer, j - 1);
+    EXPECT_TRUE_LENGTH(x(mer, seam, 0), arc, 0.0) << mer;
+  }
+  for (int l = 1 - N(); l <= N() - 1; l += 2) {
+    for (int side : {1, -1}) {
+      const int e = l + side;
+      EXPECT_EQ(x(l, 0, side), 0);
+      EXPECT_EQ(y(l, 0, side), 0);
+      EXPECT_TRUE_LENGTH(Plane(x(l, 1, side), y(l, 1, side), 0, 0), Mesh3D(m, e, 1, l, 0), x(l, 1, 0));
+      for (int j = 1; j <= seam; ++j) {
+        SCOPED_TRACE(::testing::Message() << "panel " << l << " edge " << side << " row " << j);
+        EXPECT_TRUE_LENGTH(Plane(x(l, j, side), y(l, j, side), x(l, j, 0), 0),
+                           Mesh3D(m, e, j, l, j), x(l, j, 0));
+        EXPECT_TRUE_LENGTH(
+            Plane(x(l, j, side), y(l, j, side), x(l, j - 1, side), y(l, j - 1, side)),
+            Mesh3D(m, e, j, e, j - 1), x(l, j, 0));
+        EXPECT_EQ(y(l, j, side) > 0, side > 0);
+      }
+    }
+  }
+}
+
+// Every edge of every head panel runs away from the head along the centre
+// line, row after row.
+TEST_P(SailDevelopmentTest, HeadPanelEdgesAdvanceAlongTheCentreLine) {
+  const auto& x = model_->dev.hdx;
+  for (int l = 1 - N(); l <= N() - 1; l += 2) {
+    for (int side : {1, -1}) {
+      for (int j = 1; j <= model_->layout.Mitre1; ++j) {
+        EXPECT_GT(x(l, j, side), x(l, j - 1, side))
+            << "panel " << l << " edge " << side << " row " << j;
+      }
+    }
+  }
+}
+
+// The folding example really has an edge point that has passed the
+// centre-line point of the next row, and its panels still keep their lengths
+// and advance (the tests over all designs above).
+TEST(SailDevelopment, FoldingExamplePassesTheCentreLinePoint) {
+  auto model = Developed(kDesigns[7]);
+  const Development& d = model->dev;
+  int passed = 0;
+  for (int l = -7; l <= 7; l += 2) {
+    for (int side : {1, -1}) {
+      for (int j = 2; j <= model->layout.Mitre1; ++j) {
+        if (d.hdx(l, j - 1, side) >= d.hdx(l, j, 0)) ++passed;
+      }
+    }
+  }
+  EXPECT_GT(passed, 0);
+}
+
+double Polyline(const auto& x, const auto& y, int layer, int from, int to) {
+  double length = 0;
+  for (int i = from + 1; i <= to; ++i) {
+    length += Plane(x(i - 1, layer), y(i - 1, layer), x(i, layer), y(i, layer));
+  }
+  return length;
+}
+
+TEST_P(SailDevelopmentTest, SectionsAgreeOnTheirCommonSeams) {
+  const SailModel& m = *model_;
+  const Development& d = m.dev;
+  const int seam = m.layout.Mitre1;
+  // Seam H1 across the head panels: centre-line point to each edge at the seam row.
+  double headH1 = 0;
+  for (int l = 1 - N(); l <= N() - 1; l += 2) {
+    for (int side : {1, -1}) {
+      headH1 += Plane(d.hdx(l, seam, side), d.hdy(l, seam, side), d.hdx(l, seam, 0), 0);
+    }
+  }
+  const double middleH1 = Polyline(d.h1x, d.h1y, 0, -N(), N());
+  EXPECT_TRUE_LENGTH(headH1, middleH1, 0.0);
+  const double middleH2 = Polyline(d.h1x, d.h1y, 1, -N(), N());
+  const double bottomH2 = Polyline(d.h2x, d.h2y, 0, -N(), N());
+  EXPECT_TRUE_LENGTH(bottomH2, middleH2, 0.0);
+  EXPECT_TRUE_LENGTH(Polyline(d.h2x, d.h2y, 1, -N(), N()), m.measures.FootLength, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, SailDevelopmentTest, ::testing::ValuesIn(kDesigns),
+                         [](const auto& info) { return info.param.name; });
+
+// Twist 0 and leech equal to luff: the luff half is the mirror image of the
+// leech half, exactly for the head panels and the middle band, to within
+// Single rounding for the bottom band.
+TEST(SailDevelopment, SymmetricSailDevelopsAsAMirrorImage) {
+  for (const Integer npanel : {Integer{3}, Integer{4}, Integer{32}}) {
+    SCOPED_TRACE(npanel);
+    auto model = Developed({"Symmetric", 7000, 7000, 3500, 3300, 90, npanel, 45, 30, 0, 18, 29});
+    const Development& d = model->dev;
+    const int n = model->layout.HeadPanels;
+    for (int i = 1; i <= n; ++i) {
+      for (int layer = 0; layer <= 1; ++layer) {
+        EXPECT_EQ(d.h1x(-i, layer), -d.h1x(i, layer)) << i;
+        EXPECT_EQ(d.h1y(-i, layer), d.h1y(i, layer)) << i;
+        const double scale = 1e-6 * (std::fabs(d.h2x(i, layer)) + std::fabs(d.h2y(i, layer)));
+        EXPECT_NEAR(d.h2x(-i, layer), -d.h2x(i, layer), scale) << i;
+        EXPECT_NEAR(d.h2y(-i, layer), d.h2y(i, layer), scale) << i;
+      }
+    }
+    for (int l = 1; l <= n - 1; l += 2) {
+      for (int j = 0; j <= model->layout.Mitre1; ++j) {
+        EXPECT_EQ(d.hdx(-l, j, 1), d.hdx(l, j, -1)) << l << " " << j;
+        EXPECT_EQ(d.hdy(-l, j, 1), -d.hdy(l, j, -1)) << l << " " << j;
+        EXPECT_EQ(d.hdx(-l, j, -1), d.hdx(l, j, 1)) << l << " " << j;
+        EXPECT_EQ(d.hdy(-l, j, -1), -d.hdy(l, j, 1)) << l << " " << j;
+      }
+    }
+    for (int k = 1; k <= n + 1; ++k) {
+      EXPECT_EQ(d.h1x(-k, 2), -d.h1x(k, 2));
+      EXPECT_EQ(d.h1y(-k, 2), d.h1y(k, 2));
+    }
+  }
+}
+
+// The junctions of a real sail: +-1 on the seam H2 points 0, +-1, +-2 for the
+// offsets 0, 1, 2, +-(N+1) on the ends of seam H2, point (0, -1) of the
+// bottom band on the centre of seam H2, and the bottom panels' seam ends.
+TEST(SailDevelopment, JunctionsOfEachOffset) {
+  for (int offset = 0; offset <= 2; ++offset) {
+    SCOPED_TRACE(offset);
+    auto model = Developed(kDesigns[0], offset, 30);
+    const Development& d = model->dev;
+    const int n = model->layout.HeadPanels;
+    for (int side : {1, -1}) {
+      EXPECT_EQ(d.h1x(side, 2), d.h1x(side * offset, 1));
+      EXPECT_EQ(d.h1y(side, 2), d.h1y(side * offset, 1));
+      EXPECT_EQ(d.h2x(side, -1), d.h2x(side * offset, 0));
+      EXPECT_EQ(d.h2y(side, -1), d.h2y(side * offset, 0));
+      EXPECT_EQ(d.h1x(side * (n + 1), 2), d.h1x(side * n, 1));
+      EXPECT_EQ(d.h2y(side * (n + 1), -1), d.h2y(side * n, 0));
+    }
+    EXPECT_EQ(d.h2x(0, -1), d.h2x(0, 0));
+    EXPECT_EQ(d.h2y(0, -1), d.h2y(0, 0));
+    EXPECT_EQ(d.h2x(0, -1), 0);
+    EXPECT_EQ(d.h2y(0, -1), 0);
+    const double rung = d.h2y(0, 1);
+    EXPECT_NEAR(d.bpy(0, 0), offset == 1 ? rung / 60 : 0, 1e-3);
+    EXPECT_FLOAT_EQ(d.bpy(30, 0), d.h2y(0, 1));
+    for (int u = 0; u <= 30; ++u) EXPECT_EQ(d.bpx(u, 0), 0);
+  }
+}
+
+// The whole pipeline overwrites what an earlier, larger development left.
+TEST(SailDevelopment, SmallerSailAfterALargerOneLeavesNothingBehind) {
+  auto model = Developed(kDesigns[3], 2, 30);  // N = 64
+  const Design& small = kDesigns[2];           // N = 6
+  model->layout.BottomPanels = 3;
+  ComputeSail(*model, small.luff, small.leech, small.foot, small.girth, small.footAngleBar,
+              small.npanelBar);
+  DevelopHeadSection(*model);
+  ASSERT_EQ(DevelopMiddleSection(*model), BandOutcome::Developed);
+  ASSERT_EQ(DevelopBottomSection(*model), BandOutcome::Developed);
+  ApplyCentralOffset(*model);
+  for (int p = 8; p <= 66; ++p) {
+    EXPECT_EQ(model->dev.h1x(p, 2), 0) << p;
+    EXPECT_EQ(model->dev.h2x(-p, -1), 0) << p;
+  }
+  for (int u = 4; u <= 30; ++u) EXPECT_EQ(model->dev.bpy(u, 0), 0) << u;
+  EXPECT_EQ(model->dev.hdx(9, 5, 1), 0);
+}
+
+}  // namespace
+}  // namespace vn6
