@@ -1,0 +1,157 @@
+#include "development/windows/layup1.h"
+
+#include <QMainWindow>
+#include <algorithm>
+
+#include "design/windows/program.h"
+#include "development/development.h"
+#include "development/windows/print_dev.h"
+#include "plotter/windows/plotter_commands.h"
+
+namespace vn6 {
+
+Layup1::Layup1(Program& program) : Form(program.services(), "layup1"), program_(program) {
+  hScroll1_.onChange = [this] {
+    program_.model().layout.CentralOffset = hScroll1_.Value();
+    OnActivate();
+  };
+  vScroll1_.onChange = [this] {
+    program_.model().layout.BottomPanels = vScroll1_.Value();
+    OnActivate();
+  };
+  plotteur_.OnClick([this](Integer index) { PlotteurClick(program_, index); });
+  printDev_.onClick = [this] { PrintDevClick(program_); };
+  cancel_.onClick = [this] {};
+}
+
+Layup1::~Layup1() = default;
+
+void Layup1::Design() {
+  SetCaption("Lay-up");
+  SetBackColor(kWindowBackground);
+  SetFontSize(8.25f);
+  SetFontBold(true);
+  SetMinimizeButton(true);
+  SetMaximizeButton(true);
+  SetMinimumSize(kMinWidth, kMinHeight);
+
+  picture1_.SetBackColor(kWindowBackground);
+  picture1_.SetForeColor(kWindowText);
+
+  hScroll1_.SetMin(0);
+  hScroll1_.SetMax(2);
+  hScroll1_.SetSmallChange(1);
+  hScroll1_.SetLargeChange(1);
+  hScroll1_.SetValue(Integer{1});
+  hScroll1_.SetHeight(252);
+  label2_.SetBackColor(kWindowBackground);
+
+  // 30 at the top end, 3 at the bottom: moving the thumb up adds panels.
+  vScroll1_.SetMin(30);
+  vScroll1_.SetMax(3);
+  vScroll1_.SetSmallChange(1);
+  vScroll1_.SetLargeChange(4);
+  vScroll1_.SetValue(Integer{6});
+  vScroll1_.SetWidth(252);
+  vScroll1_.SetHeight(1692);
+  label1_.SetBackColor(kWindowBackground);
+  label1_.SetHeight(612);
+
+  plotteur_(0).SetCaption("Save Carlson plot file");
+  plotteur_(1).SetCaption("Save DXF plot file");
+  printDev_.SetCaption("Print Development");
+  printDev_.SetHeight(375);
+  cancel_.SetCaption("Cancel");
+}
+
+void Layup1::OnLoad() {
+  Hide();
+  SetWidth(9000);
+  SetHeight(6900);
+  SetTop((ScreenHeight() - Height()) / 2 + 200);
+  SetLeft((ScreenWidth() - Width()) / 2 + 200);
+}
+
+bool Layup1::Minimized() const { return Loaded() && Window()->isMinimized(); }
+
+void Layup1::OnResize() {
+  // A minimised window has nothing to show: no layout, no development.
+  if (Minimized()) return;
+  const float w = Width(), h = Height();
+  PictureBox& p = picture1_;
+  p.Move(10, 10, w - 2300, h - 1000);
+  hScroll1_.Move(p.Left(), p.Top() + p.Height() + 100, 1400, hScroll1_.Height());
+  label2_.Move(hScroll1_.Left() + hScroll1_.Width() + 50, hScroll1_.Top(), 2000,
+               hScroll1_.Height());
+  vScroll1_.Move(p.Left() + p.Width(), p.Top() + p.Height() - vScroll1_.Height(),
+                 vScroll1_.Width(), vScroll1_.Height());
+  label1_.Move(vScroll1_.Left() + vScroll1_.Width() + 100, vScroll1_.Top() + 400, 1400,
+               label1_.Height());
+  CommandButton& p0 = plotteur_(0);
+  CommandButton& p1 = plotteur_(1);
+  p0.Move(p.Left() + p.Width() + 100, p.Top() + 100, 2000, 500);
+  p1.Move(p.Left() + p.Width() + 100, p0.Top() + p0.Height() + 100, 2000, 500);
+  printDev_.Move(p1.Left(), p1.Top() + p1.Height() + 655, 2000, printDev_.Height());
+  cancel_.Move(p.Left() + p.Width() + 100, hScroll1_.Top(), 2000, 350);
+  DevelopLayup();
+}
+
+void Layup1::SetCaptions() {
+  const SailModel& m = program_.model();
+  const Integer language = m.ui.Language;
+  if (language != 0 && language != 1) return;
+  const bool english = language == 1;
+  SetCaption(std::string("Vantrel6 ") +
+             (english ? " Development and Panel layup of spinnaker : "
+                      : " Développement et organisation des panneaux du spinnaker : ") +
+             m.sail.SailFileName);
+  label1_.SetCaption(NumberText(static_cast<int>(m.layout.BottomPanels)) +
+                     (english ? " bottom panels" : " panneaux bas"));
+  label2_.SetCaption((english ? "Central offset : " : "Décalage central : ") +
+                     NumberText(static_cast<int>(m.layout.CentralOffset)));
+  cancel_.SetCaption(english ? "Return" : "Retourner");
+  plotteur_(0).SetCaption(english ? "Carlson plotter file" : "Fichier plotteur Carlson");
+  plotteur_(1).SetCaption(english ? "DXF file" : "Fichier DXF");
+  printDev_.SetCaption(english ? "Print development" : "Imprimer développement");
+}
+
+void Layup1::OnActivate() {
+  SetMousePointer(11);
+  SetCaptions();
+  // Values from an older file may lie outside what the bars can show.
+  const PanelLayout& layout = program_.model().layout;
+  hScroll1_.SetValue(std::clamp<Integer>(layout.CentralOffset, 0, 2));
+  vScroll1_.SetValue(std::clamp<Integer>(layout.BottomPanels, 3, 30));
+  DevelopLayup();
+  SetMousePointer(0);
+}
+
+void Layup1::OnDeactivate() {
+  PanelLayout& layout = program_.model().layout;
+  layout.CentralOffset = hScroll1_.Value();
+  layout.BottomPanels = vScroll1_.Value();
+}
+
+void Layup1::OnUnload(bool& /*cancel*/) {}
+
+void Layup1::DevelopLayup() {
+  SailModel& m = program_.model();
+  m.layout.CentralOffset = hScroll1_.Value();
+  m.layout.BottomPanels = vScroll1_.Value();
+
+  picture1_.Cls();
+  FitLayupDrawing(m, picture1_, m.frame.OriginX, m.frame.OriginY, m.frame.DrawScale);
+  DevelopHeadSection(m);
+  if (DevelopMiddleSection(m) == BandOutcome::NoHorizontalBand)
+    services().MsgBox(kNoHorizontalBandText);
+  if (DevelopBottomSection(m) == BandOutcome::NoHorizontalBand)
+    services().MsgBox(kNoHorizontalBandText);
+  ApplyCentralOffset(m);
+  const TextWidthFn windowWidth = [this](std::string_view t) { return TextWidth(t); };
+  DrawHeadSection(m, picture1_, segH1_);
+  DrawMiddleSection(m, picture1_, windowWidth);
+  DrawBottomSection(m, picture1_, windowWidth);
+  Refresh();
+}
+
+}  // namespace vn6

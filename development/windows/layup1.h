@@ -1,0 +1,61 @@
+#pragma once
+// layup1, the development and lay-up window: the developed sail in its
+// picture, the central offset (HScroll1) and the number of bottom panels
+// (VScroll1), the two plotter saves, the printed development and the return
+// to the editor. DevelopLayup is the development pipeline of the program.
+#include "development/layup_drawing.h"
+#include "platform/platform.h"
+
+namespace vn6 {
+
+class Program;
+
+class Layup1 : public Form {
+ public:
+  explicit Layup1(Program& program);
+  ~Layup1() override;
+
+  PictureBox& Picture1() { return picture1_; }
+  HScrollBar& HScroll1() { return hScroll1_; }
+  VScrollBar& VScroll1() { return vScroll1_; }
+  Label& Label1() { return label1_; }
+  Label& Label2() { return label2_; }
+  CommandButton& Plotteur(int index) { return plotteur_(index); }
+  CommandButton& PrintDev() { return printDev_; }
+  CommandButton& Cancel() { return cancel_; }
+
+  // Takes the two settings from the bars, hands the number of bottom panels
+  // to the editor, develops the head panels and both bands, places the seam
+  // junctions and draws the result.
+  void DevelopLayup();
+
+  // The smallest outer size the user can give the window (twips): the picture
+  // keeps a positive size and every control stays inside the window.
+  static constexpr float kMinWidth = 4600;
+  static constexpr float kMinHeight = 3000;
+
+ protected:
+  void Design() override;
+  void OnLoad() override;
+  void OnResize() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+  void OnUnload(bool& cancel) override;
+
+ private:
+  void SetCaptions();
+  bool Minimized() const;
+
+  Program& program_;
+  PictureBox picture1_{*this, "Picture1"};
+  HScrollBar hScroll1_{*this, "HScroll1"};
+  Label label2_{*this, "Label2"};
+  VScrollBar vScroll1_{*this, "VScroll1"};
+  Label label1_{*this, "Label1"};
+  ControlArray<CommandButton> plotteur_{*this, "Plotteur", 2};
+  CommandButton printDev_{*this, "PrintDev"};
+  CommandButton cancel_{*this, "Cancel"};
+  SegH1Array segH1_;
+};
+
+}  // namespace vn6
