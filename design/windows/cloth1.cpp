@@ -1,0 +1,124 @@
+#include "design/windows/cloth1.h"
+
+#include <QLocale>
+#include <QString>
+#include <string>
+
+#include "design/sail_model.h"
+#include "design/windows/program.h"
+
+namespace vn6 {
+namespace {
+
+// A box's number: "," is taken as the decimal point as well, since the
+// boxes show the widths with the locale's symbol; a number beyond the Single
+// range saturates.
+Single BoxNumber(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c == ',') c = '.';
+  return ToSingleSaturated(ParseLeadingNumber(s));
+}
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+char LocaleDecimalSymbol() {
+  const QString point = QLocale::system().decimalPoint();
+  return point.size() == 1 && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode())
+                                                           : '.';
+}
+
+struct Captions {
+  const char* window;
+  const char* label1[3];
+  const char* label2[3];
+  const char* done;
+};
+
+constexpr Captions kEnglish{"Cloth parameters",
+                            {"Cloth width (mm) ", "Radial Seams width (mm) ",
+                             "Horizontal Seams width (mm) "},
+                            {"Color 1", "color 2", "color 3"},
+                            "Validation"};
+constexpr Captions kFrench{"Paramètres du tissus",
+                           {"Largeur du tissus (mm) ", "Largeur des coutures radiales (mm)",
+                            "Largeur des coutures horizontales (mm)"},
+                           {"Couleur 1", "couleur 2", "couleur 3"},
+                           "Valider"};
+
+// Reads the three boxes into the cloth parameters and holds the seam widths
+// to their limits. A cloth-width box still showing "N/A" keeps the model's
+// width, so a width read from a data file survives a visit to the dialog.
+void TakeClothBoxes(ClothParameters& cloth, std::string_view clothWidth,
+                    std::string_view radial, std::string_view horizontal) {
+  if (Trimmed(clothWidth) != Trimmed(Cloth1::kNotAvailable))
+    cloth.ClothWidth = BoxNumber(clothWidth);
+  cloth.RadialSeamWidth = BoxNumber(radial);
+  cloth.HorizontalSeamWidth = BoxNumber(horizontal);
+  if (cloth.RadialSeamWidth < 5) {
+    cloth.RadialSeamWidth = 5;
+  } else if (cloth.RadialSeamWidth > 50) {
+    cloth.RadialSeamWidth = 50;
+  }
+  if (cloth.HorizontalSeamWidth < cloth.RadialSeamWidth) {
+    cloth.HorizontalSeamWidth = cloth.RadialSeamWidth;
+  } else if (cloth.HorizontalSeamWidth > 60) {
+    cloth.HorizontalSeamWidth = 60;
+  }
+}
+
+}  // namespace
+
+Cloth1::Cloth1(Program& program) : Form(program.services(), "cloth1"), program_(program) {
+  Done1.onClick = [this] { Hide(); };
+}
+
+void Cloth1::Design() {
+  Move(2835, 2070, 3990, 3810);
+  SetCaption("Cloth data");
+  SetBackColor(kWindowBackground);
+  SetFontSize(8.25f);
+  SetFontBold(true);
+  const float rowTop[3] = {120, 720, 1200};
+  const float rowHeight[3] = {372, 372, 372};
+  for (int k = 0; k < 3; ++k) {
+    Label1(k).Move(240, rowTop[k], 2412, rowHeight[k]);
+    Label1(k).SetCaption("Label1(" + std::to_string(k) + ")");
+    Text1(k).Move(2760, rowTop[k], 972, 288);
+    Text1(k).SetText("Text1");
+    const float colourTop = 1920.0f + 480.0f * static_cast<float>(k);
+    Label2(k).Move(240, colourTop, 2412, 252);
+    Label2(k).SetCaption("Label2(" + std::to_string(k) + ")");
+    Text2(k).Move(2760, colourTop, 972, 288);
+    Text2(k).SetText("Text2");
+  }
+  Done1.Move(960, 3360, 1572, 372);
+  Done1.SetCaption("Done");
+}
+
+void Cloth1::OnActivate() {
+  ClothParameters& cloth = program_.model().cloth;
+  if (cloth.HorizontalSeamWidth < cloth.RadialSeamWidth)
+    cloth.HorizontalSeamWidth = cloth.RadialSeamWidth;
+  Done1.SetFocus();
+  const char symbol = LocaleDecimalSymbol();
+  Text1(0).SetText(kNotAvailable);
+  Text1(1).SetText(FormatPattern(cloth.RadialSeamWidth, "0.#", symbol));
+  Text1(2).SetText(FormatPattern(cloth.HorizontalSeamWidth, "0.#", symbol));
+  for (int k = 0; k < 3; ++k) Text2(k).SetText(kNotAvailable);
+  const Captions& c = program_.model().ui.Language == 1 ? kEnglish : kFrench;
+  SetCaption(c.window);
+  for (int k = 0; k < 3; ++k) Label1(k).SetCaption(c.label1[k]);
+  for (int k = 0; k < 3; ++k) Label2(k).SetCaption(c.label2[k]);
+  Done1.SetCaption(c.done);
+}
+
+void Cloth1::OnDeactivate() {
+  TakeClothBoxes(program_.model().cloth, Text1(0).Text(), Text1(1).Text(), Text1(2).Text());
+}
+
+}  // namespace vn6
