@@ -1,0 +1,117 @@
+#include "plotter/windows/plotter_commands.h"
+
+#include <QLocale>
+#include <QString>
+#include <filesystem>
+
+#include "base/errors.h"
+#include "design/windows/program.h"
+#include "development/windows/layup1.h"
+#include "platform/services.h"
+#include "plotter/carlson_file.h"
+#include "plotter/dxf_files.h"
+
+namespace vn6 {
+namespace {
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+// The decimal symbol of the system's locale, which the Carlson file keeps.
+char SystemDecimalSymbol() {
+  const QString point = QLocale::system().decimalPoint();
+  if (point.size() == 1 && point[0].unicode() > 32 && point[0].unicode() < 127)
+    return static_cast<char>(point[0].unicode());
+  return '.';
+}
+
+PlotMessage MessageBoxes(Services& services) {
+  return [&services](const std::string& text, const std::string& title) {
+    services.MsgBox(text, title);
+  };
+}
+
+void SaveCarlson(Program& program, FileDialog& dialog) {
+  SailModel& model = program.model();
+  dialog.SetDialogTitle("Vantrel6  : Save file for Carlson plotter");
+  dialog.SetFilter("Plot files|*.vp6");
+  dialog.SetFileName(model.sail.SailFileName + ".vp6");
+  dialog.SetAction(2);
+  std::string upper;
+  try {
+    model.sail.SailFileName = SailNameFromFileTitle(dialog.FileTitle(), upper);
+  } catch (const RuntimeError&) {
+    model.sail.SailFileName = upper;
+    throw;
+  }
+  const std::string file = dialog.FileName();
+  F_plot(model, file, model.layout.HeadPanels, SystemDecimalSymbol(),
+         MessageBoxes(program.services()));
+}
+
+void SaveDxf(Program& program, FileDialog& dialog) {
+  SailModel& model = program.model();
+  dialog.SetDialogTitle("Vantrel6  : Save DXF files");
+  dialog.SetFilter("DXF files|*.dxf");
+  dialog.SetFileName("hdle01.dxf");
+  dialog.SetAction(2);
+  // Only the folder of the confirmed name is used; it is handed on as it is,
+  // the process's working folder stays where it was.
+  std::filesystem::path folder = std::filesystem::path(dialog.FileName()).parent_path();
+  if (folder.empty()) folder = dialog.InitDir();
+  if (folder.empty()) folder = ".";
+  try {
+    DeleteOldPanelFiles(folder);
+  } catch (const RuntimeError& e) {
+    if (e.Number() != kErrFileNotFound) throw;
+    program.layup1().SetMousePointer(0);  // and go on, as after a missing file
+  }
+  const PlotMessage message = MessageBoxes(program.services());
+  for (Integer section = 1; section <= 8; ++section)
+    F_plotDXF(model, folder, section, model.layout.HeadPanels, message);
+}
+
+}  // namespace
+
+std::string SailNameFromFileTitle(std::string_view title, std::string& upper) {
+  upper = UpperCase(title);
+  // No character of a title may break a line of the files the name goes into.
+  for (char& c : upper)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '_';
+  // Four characters, not bytes: a UTF-8 character is one character.
+  std::size_t end = upper.size();
+  for (int dropped = 0; dropped < 4; ++dropped) {
+    if (end == 0) Raise(kErrInvalidCall);
+    --end;
+    while (end > 0 && (static_cast<unsigned char>(upper[end]) & 0xC0) == 0x80) --end;
+  }
+  return upper.substr(0, end);
+}
+
+void PlotteurClick(Program& program, Integer index) {
+  SailModel& model = program.model();
+  model.sail.SailFileName = UpperCase(model.sail.SailFileName);
+  FileDialog& dialog = program.services().CMDialog1();
+  dialog.SetCancelError(true);
+  const char* title = index == 0 ? "Layup File Carlson" : "Layup File DXF";
+  try {
+    if (index == 0) {
+      SaveCarlson(program, dialog);
+    } else if (index == 1) {
+      SaveDxf(program, dialog);
+    }
+  } catch (const RuntimeError& e) {
+    program.layup1().SetMousePointer(0);
+    if (e.Number() == kErrCancel) return;
+    program.services().MsgBox(e.Description(), title);
+  } catch (const std::exception& e) {
+    program.layup1().SetMousePointer(0);
+    program.services().MsgBox(ErrorTextOf(e), title);
+  }
+}
+
+}  // namespace vn6
