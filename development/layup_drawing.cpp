@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/errors.h"
+
 namespace vn6 {
 namespace {
 
@@ -76,6 +78,8 @@ void DrawHeadSection(const SailModel& model, Canvas& c, SegH1Array& segH1) {
       const int k = sign * step;
       const Single chord = sign > 0 ? segH1(k) : segH1(k + 1);
       const Single len = d.hdx(k, m1, 0);
+      // A meridian of no length (a sail never computed) has no direction.
+      if (len == 0) Raise(chord == 0 ? kErrOverflow : kErrDivisionByZero);
       const Single turn = static_cast<Single>(std::atan(static_cast<Double>(chord / len)));
       a = sign > 0 ? a + turn : a - turn;
       const Single px = static_cast<Single>(len * std::sin(static_cast<Double>(a)));

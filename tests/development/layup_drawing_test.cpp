@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "design/compute_sail.h"
+#include "development/development.h"
 #include "development/layup_drawing.h"
 #include "layup_fixture.h"
 #include "layup_recording.h"
@@ -216,6 +218,60 @@ TEST(LayupDrawing, HeadPanelsStepOutwardAndTheLuffSideUsesLeechWidths) {
   for (int k = 0; k < 6; ++k) a += static_cast<float>(std::atan(100.0 / 1600.0));
   EXPECT_NEAR(leechFanEnd, 3350.5f + 0.5f * 1600 * std::sin(a), 0.01);
   EXPECT_NEAR(luffFanEnd, 3350.5f - 0.5f * 1600 * std::sin(a), 0.01);
+}
+
+}  // namespace
+}  // namespace vn6
+
+namespace vn6 {
+namespace {
+
+TEST(LayupDrawing, ASailNeverDevelopedStopsWithAnError) {
+  auto model = MakeSailModel();
+  model->layout.HeadPanels = 6;
+  model->layout.Mitre1 = 16;
+  testing::RecordingCanvas c;
+  SegH1Array seg;
+  try {
+    DrawHeadSection(*model, c, seg);
+    FAIL() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kErrOverflow);  // 0 / 0, as the fan's first turn
+  }
+}
+
+TEST(LayupDrawing, ARealSailDrawsInsideItsFrame) {
+  auto model = MakeSailModel();
+  SailModel& m = *model;
+  m.layout = {16, 28, 8, 1, 6};
+  m.sail.TwistFactor = 0.06f;
+  m.sail.EllipticityFactor = 0.1f;
+  m.sail.VerticalFactor = 40;
+  ComputeSail(m, 6500, 5500, 3100, 3000, 75, 4);
+  DevelopHeadSection(m);
+  ASSERT_EQ(DevelopMiddleSection(m), BandOutcome::Developed);
+  ASSERT_EQ(DevelopBottomSection(m), BandOutcome::Developed);
+  ApplyCentralOffset(m);
+  testing::RecordingCanvas c;
+  FitLayupDrawing(m, c, m.frame.OriginX, m.frame.OriginY, m.frame.DrawScale);
+  SegH1Array seg;
+  DrawHeadSection(m, c, seg);
+  DrawMiddleSection(m, c, WindowWidth);
+  DrawBottomSection(m, c, WindowWidth);
+  EXPECT_EQ(c.Texts(), (std::vector<std::string>{"hdle04", "hdlu04", "mdle04", "mdlu04", "clle04",
+                                                 "clft06", "tklu04", "tkft06"}));
+  // The bands fit the picture; the head panels beside the fan may run off it.
+  bool pastFan = false;
+  for (const Op& op : c.Of(Op::Line)) {
+    ASSERT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
+                std::isfinite(op.y2));
+    if (op.color == kLeechH1) pastFan = true;
+    if (!pastFan) continue;
+    EXPECT_GE(op.x2, 0);
+    EXPECT_LE(op.x2, c.width);
+    EXPECT_GE(op.y2, 0);
+    EXPECT_LE(op.y2, c.height);
+  }
 }
 
 }  // namespace
