@@ -30,6 +30,12 @@ std::string CountText(std::size_t count) {
   return NumberText(static_cast<int>(count));
 }
 
+// A failed write (a full disk) with the system's reason when it gave one.
+[[noreturn]] void ThrowWriteError() {
+  const int e = errno;
+  throw e != 0 ? FileError(e) : RuntimeError(kErrDeviceIO);
+}
+
 std::string TwoDigits(int value) {
   std::string s = std::to_string(value);
   return s.size() < 2 ? std::string(2 - s.size(), '0') + s : s;
@@ -131,8 +137,9 @@ void WritePanelRecord(std::ostream& out, const std::string& name, PlotPoint labe
   points(cut);
   // The record is made in full before it is written, so a failure while
   // making it leaves no half record in the file.
+  errno = 0;
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!out) Raise(kErrDeviceIO);
+  if (!out) ThrowWriteError();
 }
 
 std::string ErrorTextOf(const std::exception& e) {
@@ -158,9 +165,10 @@ bool F_plot(const SailModel& model, const std::filesystem::path& file, Integer c
         WritePanelRecord(out, slot.name, panel.label, panel.sewing, panel.cut, decimalSymbol);
       }
     }
+    errno = 0;
     Line(out, endLine);
     out.close();
-    if (out.fail()) Raise(kErrDeviceIO);
+    if (out.fail()) ThrowWriteError();
     return true;
   } catch (const std::exception& e) {
     if (message) message(ErrorTextOf(e), "F_plot");
