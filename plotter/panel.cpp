@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "plotter/corner_centre.h"
+#include "plotter/corner_fans.h"
+#include "plotter/foot_panels.h"
 #include "plotter/head_panels.h"
+#include "plotter/middle_centre.h"
+#include "plotter/middle_panels.h"
 
 namespace vn6 {
 
@@ -23,7 +28,20 @@ BuiltPanel Dispatch(PanelGroup group, int i, const SailModel& model, Integer n) 
   switch (group) {
     case PanelGroup::HeadLuff: return BuildHeadPanel(false, i, model, n);
     case PanelGroup::HeadLeech: return BuildHeadPanel(true, i, model, n);
-    default: break;
+    case PanelGroup::MiddleLuff: return BuildMiddlePanel(false, i, model, n);
+    case PanelGroup::MiddleLeech: return BuildMiddlePanel(true, i, model, n);
+    case PanelGroup::MiddleCentre:
+      return BuildMiddleCentrePiece(MiddleCentrePiece::Centre, model);
+    case PanelGroup::MiddleLuffCentre:
+      return BuildMiddleCentrePiece(MiddleCentrePiece::LuffHalf, model);
+    case PanelGroup::MiddleLeechCentre:
+      return BuildMiddleCentrePiece(MiddleCentrePiece::LeechHalf, model);
+    case PanelGroup::TackFan: return BuildCornerFanPanel(false, i, model, n);
+    case PanelGroup::ClewFan: return BuildCornerFanPanel(true, i, model, n);
+    case PanelGroup::TackFanCentre: return BuildCornerCentrePiece(false, model, n);
+    case PanelGroup::ClewFanCentre: return BuildCornerCentrePiece(true, model, n);
+    case PanelGroup::TackFoot: return BuildFootPanel(false, i, model, n);
+    case PanelGroup::ClewFoot: return BuildFootPanel(true, i, model, n);
   }
   Raise(kErrInvalidCall);
 }
