@@ -14,6 +14,22 @@ inline double RightOf(const PlotPoint& a, const PlotPoint& b, const PlotPoint& p
   return (dx * (double(p.y) - a.y) - dy * (double(p.x) - a.x)) / -std::hypot(dx, dy);
 }
 
+// Where the parallels at w1 right of a->b and at w2 right of b->c meet.
+inline PlotPoint MitreCorner(const PlotPoint& a, const PlotPoint& b, const PlotPoint& c, double w1,
+                             double w2) {
+  auto line = [](const PlotPoint& p, const PlotPoint& q, double w, double& nx, double& ny, double& k) {
+    const double dx = double(q.x) - p.x, dy = double(q.y) - p.y, len = std::hypot(dx, dy);
+    nx = dy / len;  // right-hand normal
+    ny = -dx / len;
+    k = nx * p.x + ny * p.y + w;  // n . x = k
+  };
+  double n1x, n1y, k1, n2x, n2y, k2;
+  line(a, b, w1, n1x, n1y, k1);
+  line(b, c, w2, n2x, n2y, k2);
+  const double det = n1x * n2y - n1y * n2x;
+  return {static_cast<float>((k1 * n2y - n1y * k2) / det), static_cast<float>((n1x * k2 - k1 * n2x) / det)};
+}
+
 inline double Distance(const PlotPoint& a, const PlotPoint& b) {
   return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
 }

@@ -160,15 +160,42 @@ void CheckPanel(const PanelRef& r, const BuiltPanel& p, const SailModel& m, Inte
       EXPECT_NEAR(std::fabs(RightOf(a, b, p.cut[4])), rad, 0.01);
       EXPECT_GE(std::fabs(RightOf(a, b, p.cut[3])), std::min(rad, hor) - 0.01);
       EXPECT_LE(std::fabs(RightOf(a, b, p.cut[3])), std::max(rad, hor) + 0.01);
+      // It slides on the line from the first pass's corner to the apex.
+      const PlotPoint firstPass = plot_test::MitreCorner(p.sewing[1], a, b, rad, rad);
+      EXPECT_NEAR(RightOf(firstPass, p.cut[0], p.cut[3]), 0, 0.01);
       continue;
     }
     EXPECT_NEAR(EdgeAllowance(p.cut, a, b), widths[k], 0.01) << "edge " << k;
   }
-  // None on the luff, the leech and the foot.
-  if (r.group == PanelGroup::MiddleLuff && r.i == n - 1)
-    EXPECT_NEAR(EdgeAllowance(p.cut, p.sewing[5], p.sewing[0]), 0, 0.01);
+  // Edges whose allowance is on the neighbour, or which are the luff, the
+  // leech or the foot, keep the sewing line as their cut edge.
+  std::vector<std::pair<PlotPoint, PlotPoint>> bare;
+  const PlotPoint p3 = {2 * p.label.x - p.sewing[0].x, 2 * p.label.y - p.sewing[0].y};  // foot panels
+  const int c = m.layout.CentralOffset;
+  switch (r.group) {
+    case PanelGroup::MiddleLuff:
+    case PanelGroup::MiddleLeech: bare.push_back({p.sewing[5], p.sewing[0]}); break;
+    case PanelGroup::MiddleCentre:
+    case PanelGroup::MiddleLuffCentre:
+    case PanelGroup::MiddleLeechCentre: bare.push_back({p.cut[0], p.sewing[0]}); break;
+    case PanelGroup::TackFan:
+    case PanelGroup::ClewFan:
+    case PanelGroup::ClewFanCentre: bare.push_back({p.sewing[0], p.label}); break;
+    case PanelGroup::TackFanCentre:
+      bare.push_back(c == 1 ? std::pair{p.sewing[0], p.cut[3]} : std::pair{p.sewing[0], p.label});
+      break;
+    case PanelGroup::TackFoot:
+      bare.push_back({p.sewing[0], p.cut[3]});  // back to the tack
+      if (lastTack) bare.push_back({p.cut[0], p.sewing[1]});  // the foot
+      break;
+    case PanelGroup::ClewFoot:
+      bare.push_back({p.sewing[0], p3});  // the centre line
+      bare.push_back({p3, p.sewing[1]});  // back to the clew
+      break;
+    default: break;
+  }
+  for (const auto& [a, b] : bare) EXPECT_NEAR(EdgeAllowance(p.cut, a, b), 0, 0.01) << "bare edge";
   if (r.group == PanelGroup::TackFan) EXPECT_EQ(p.cut[4], p.sewing[1]);  // back to the tack unmoved
-  if (lastTack) EXPECT_NEAR(RightOf(p.cut[0], p.sewing[1], p.cut[1]), 0, 0.01);
   if (r.group == PanelGroup::ClewFoot) {
     EXPECT_EQ(p.cut[3], p.sewing[1]);  // the clew
     EXPECT_NEAR(p.cut[2].x, 2.0 * p.label.x - p.sewing[0].x, 1e-3);  // P3 unmoved
