@@ -424,3 +424,27 @@ TEST(BuildGroups, MiddleCentreIsNotTurned) {
 
 }  // namespace
 }  // namespace vn6
+
+namespace vn6 {
+namespace {
+
+TEST(BuildGroups, CornerCentrePiecesKeepTheirUnmovedCorners) {
+  for (Integer c : {1, 2}) {
+    auto model = plot_test::DevelopedSail({.centralOffset = c});
+    for (PanelGroup g : {PanelGroup::TackFanCentre, PanelGroup::ClewFanCentre}) {
+      const BuiltPanel p = BuildPanel(g, 0, *model, 8);
+      SCOPED_TRACE(testing::Message() << p.name << " offset " << c);
+      ASSERT_EQ(p.cut.size(), 6u);
+      EXPECT_EQ(p.cut[4], p.sewing.back());  // Q5 is the corner P5 = P1
+      const bool tackOffset1 = g == PanelGroup::TackFanCentre && c == 1;
+      EXPECT_EQ(p.sewing.size(), tackOffset1 ? 3u : 2u);
+      if (!tackOffset1) EXPECT_EQ(p.cut[2], p.label);  // Q3 = P3
+      else EXPECT_EQ(p.sewing[0], p.label);              // the sewing line starts at P3
+      // The strip ends square to the axis at the corner.
+      EXPECT_NEAR(p.cut[0].x, p.cut[4].x, 1e-3);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vn6
