@@ -1,0 +1,380 @@
+#include "design/sail_data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "base/errors.h"
+
+namespace vn6 {
+namespace {
+
+constexpr int kLineCount = 21;
+constexpr std::size_t kLongestLine = 32767;
+const char* const kHeader = "Vantrel6 ";
+const char* const kEndLine = "EOF ";
+const char* const kFileProblem = "Sail data file: ";
+
+// The line reader over any byte source: next() gives a byte (0..255) or -1
+// at the end.
+template <class Next>
+std::string ReadLine(Next&& next, int lineNumber) {
+  std::string line;
+  for (int c = next(); c >= 0; c = next()) {
+    if (c == 10) break;
+    if (c < 32) continue;
+    if (line.size() == kLongestLine) {
+      const std::string which = lineNumber > 0 ? "line " + std::to_string(lineNumber) : "a line";
+      throw RuntimeError(kErrOverflow, kFileProblem + which + " is longer than " +
+                                           std::to_string(kLongestLine) + " characters");
+    }
+    line += static_cast<char>(c);
+  }
+  for (char& ch : line)
+    if (ch == ',') ch = '.';
+  return line;
+}
+
+std::string Trim(std::string text) {
+  while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+class LineChecker {
+ public:
+  explicit LineChecker(int line, const char* what) : line_(line), what_(what) {}
+
+  [[noreturn]] void Fail(int number, const std::string& problem) const {
+    throw RuntimeError(number, kFileProblem + std::string("line ") + std::to_string(line_) +
+                                   " (" + what_ + ") " + problem);
+  }
+
+  Integer ToInt(const std::string& text) const {
+    const Double value = ParseLeadingNumber(text);
+    try {
+      return ToInteger(value);
+    } catch (const RuntimeError&) {
+      Fail(kErrOverflow, "holds " + Trim(NumberText(value)) + ", beyond the Integer range");
+    }
+  }
+
+  Integer Int(const std::string& text, Integer lo, Integer hi) const {
+    const Integer v = ToInt(text);
+    if (v < lo || v > hi)
+      Fail(kErrInvalidProperty, "holds " + std::to_string(v) + ", outside " +
+                                    std::to_string(lo) + " to " + std::to_string(hi));
+    return v;
+  }
+
+  Integer Int(const std::string& text, const BarSpec& bar) const {
+    return Int(text, bar.min, bar.max);
+  }
+
+  Single Real(const std::string& text) const {
+    return ToSingleSaturated(ParseLeadingNumber(text));
+  }
+
+  // lo and hi are the Singles of the range's ends, so a value written as
+  // " .47" reads back inside 0.47 .. 1.3.
+  Single Real(const std::string& text, Single lo, Single hi, const char* range) const {
+    const Single v = Real(text);
+    if (!(v >= lo && v <= hi))
+      Fail(kErrInvalidProperty, "holds " + Trim(NumberText(v)) + ", outside " + range);
+    return v;
+  }
+
+ private:
+  int line_;
+  const char* what_;
+};
+
+using Lines = std::array<std::string, kLineCount + 1>;  // [1] .. [21]
+
+template <class Next>
+Lines ReadLines(Next&& next) {
+  Lines lines;
+  for (int k = 1; k <= kLineCount; ++k) lines[k] = ReadLine(next, k);
+  return lines;
+}
+
+SailDataRecord CheckLines(const Lines& lines) {
+  auto at = [&](int k, const char* what) { return std::pair{LineChecker(k, what), lines[k]}; };
+
+  SailDataRecord r;
+  r.SailFileName = lines[2];
+  r.ClothHorizontal = lines[3];
+  r.ClothVertical = lines[4];
+  {
+    auto [c, t] = at(5, "luff length");
+    r.FileLuff = c.Int(t, kLluffBar);
+  }
+  {
+    auto [c, t] = at(6, "leech length");
+    r.FileLeech = c.Int(t, kLleechBar);
+  }
+  {
+    auto [c, t] = at(7, "foot length");
+    r.FileFoot = c.Int(t, kLfootBar);
+  }
+  {
+    auto [c, t] = at(8, "middle girth");
+    r.FileGirth = c.Int(t, kGirthBar);
+  }
+  {
+    auto [c, t] = at(9, "ellipticity setting");
+    r.FileEllipticity = c.Int(t, kEllipBar);
+  }
+  {
+    auto [c, t] = at(10, "vertical factor");
+    r.VerticalFactor = c.Int(t, kVerticalFactorBar);
+  }
+  {
+    auto [c, t] = at(11, "foot roach");
+    r.FootRoach = c.Real(t, kFootRoachBar.min, kFootRoachBar.max, "0 to 30");
+  }
+  {
+    auto [c, t] = at(12, "half-angle of the foot arc");
+    r.FootAngle = c.Real(t, 0.47f, 1.30f, "0.47 to 1.30");
+  }
+  {
+    auto [c, t] = at(13, "twist setting");
+    r.FileTwist = c.Int(t, kTwistBar);
+  }
+  {
+    auto [c, t] = at(14, "row of seam H1");
+    r.Mitre1 = c.Int(t, kMitre1Bar);
+  }
+  {
+    auto [c, t] = at(15, "row of seam H2");
+    r.Mitre2 = c.Int(t, kMitre2Bar);
+    if (r.Mitre2 < r.Mitre1 + 4)
+      c.Fail(kErrInvalidProperty, "holds " + std::to_string(r.Mitre2) +
+                                      ", less than four rows below seam H1 (" +
+                                      std::to_string(r.Mitre1) + ")");
+  }
+  {
+    auto [c, t] = at(16, "number of head panels");
+    r.HeadPanels = c.ToInt(t);
+    if (r.HeadPanels < 6 || r.HeadPanels > 64 || r.HeadPanels % 2 != 0)
+      c.Fail(kErrInvalidProperty,
+             "holds " + std::to_string(r.HeadPanels) + ", not an even number from 6 to 64");
+  }
+  {
+    auto [c, t] = at(17, "central offset");
+    r.CentralOffset = c.Int(t, 0, 2);
+  }
+  {
+    auto [c, t] = at(18, "number of bottom panels");
+    r.BottomPanels = c.Int(t, kNpanv2Bar);
+  }
+  {
+    auto [c, t] = at(19, "cloth width");
+    r.ClothWidth = c.Real(t);
+  }
+  {
+    auto [c, t] = at(20, "radial seam width");
+    r.RadialSeamWidth = c.Real(t, 5, 50, "5 to 50");
+  }
+  return r;
+}
+
+}  // namespace
+
+SailDataRecord SailDataFromModel(const SailModel& m) {
+  SailDataRecord r;
+  r.SailFileName = m.sail.SailFileName;
+  r.ClothHorizontal = m.cloth.ClothHorizontal;
+  r.ClothVertical = m.cloth.ClothVertical;
+  r.FileLuff = m.fileImage.FileLuff;
+  r.FileLeech = m.fileImage.FileLeech;
+  r.FileFoot = m.fileImage.FileFoot;
+  r.FileGirth = m.fileImage.FileGirth;
+  r.FileEllipticity = m.fileImage.FileEllipticity;
+  r.VerticalFactor = m.sail.VerticalFactor;
+  r.FootRoach = m.sail.FootRoach;
+  r.FootAngle = m.sail.FootAngle;
+  r.FileTwist = m.fileImage.FileTwist;
+  r.Mitre1 = m.layout.Mitre1;
+  r.Mitre2 = m.layout.Mitre2;
+  r.HeadPanels = m.layout.HeadPanels;
+  r.CentralOffset = m.layout.CentralOffset;
+  r.BottomPanels = m.layout.BottomPanels;
+  r.ClothWidth = m.cloth.ClothWidth;
+  r.RadialSeamWidth = m.cloth.RadialSeamWidth;
+  return r;
+}
+
+std::string SailDataFileText(const SailDataRecord& r) {
+  std::string out;
+  auto line = [&out](const std::string& text) { out += text + "\r\n"; };
+  auto integer = [&](Integer v) { line(NumberText(static_cast<int>(v))); };
+  line(kHeader);
+  line(r.SailFileName);
+  line(r.ClothHorizontal);
+  line(r.ClothVertical);
+  integer(r.FileLuff);
+  integer(r.FileLeech);
+  integer(r.FileFoot);
+  integer(r.FileGirth);
+  integer(r.FileEllipticity);
+  integer(r.VerticalFactor);
+  line(NumberText(r.FootRoach));
+  line(NumberText(r.FootAngle));
+  integer(r.FileTwist);
+  integer(r.Mitre1);
+  integer(r.Mitre2);
+  integer(r.HeadPanels);
+  integer(r.CentralOffset);
+  integer(r.BottomPanels);
+  line(NumberText(r.ClothWidth));
+  line(NumberText(r.RadialSeamWidth));
+  line(kEndLine + r.SailFileName);
+  return out;
+}
+
+void WriteSailDataFile(const std::string& path, const SailModel& model) {
+  ReplaceFileContents(path, SailDataFileText(SailDataFromModel(model)));
+}
+
+std::string ReadDataLine(std::string_view bytes, std::size_t& pos) {
+  auto next = [&]() -> int {
+    if (pos >= bytes.size()) return -1;
+    return static_cast<unsigned char>(bytes[pos++]);
+  };
+  return ReadLine(next, 0);
+}
+
+SailDataRecord ParseSailData(std::string_view bytes) {
+  std::size_t pos = 0;
+  auto next = [&]() -> int {
+    if (pos >= bytes.size()) return -1;
+    return static_cast<unsigned char>(bytes[pos++]);
+  };
+  return CheckLines(ReadLines(next));
+}
+
+SailDataRecord ReadSailDataFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) throw FileError(errno);
+  int readError = 0;
+  auto next = [&]() -> int {
+    const int c = std::getc(file);
+    if (c == EOF && std::ferror(file)) {
+      readError = errno ? errno : EIO;
+      return -1;
+    }
+    return c;
+  };
+  Lines lines;
+  try {
+    lines = ReadLines(next);
+  } catch (...) {
+    std::fclose(file);
+    throw;
+  }
+  std::fclose(file);
+  if (readError) throw FileError(readError);
+  return CheckLines(lines);
+}
+
+void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  std::string temp = (folder / ".vn6-XXXXXX").string();
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) throw FileError(errno);
+  auto fail = [&](int error) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw FileError(error);
+  };
+  // The new file gets the old one's permissions, or those of a new file.
+  struct stat old {};
+  mode_t mode;
+  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(fd, mode) != 0) fail(errno);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) fail(errno);
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    throw FileError(error);
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    throw FileError(error);
+  }
+}
+
+void ApplySailDataRecord(SailModel& m, const SailDataRecord& r) {
+  m.sail.SailFileName = r.SailFileName;
+  m.cloth.ClothHorizontal = r.ClothHorizontal;
+  m.cloth.ClothVertical = r.ClothVertical;
+  m.fileImage.FileLuff = r.FileLuff;
+  m.fileImage.FileLeech = r.FileLeech;
+  m.fileImage.FileFoot = r.FileFoot;
+  m.fileImage.FileGirth = r.FileGirth;
+  m.fileImage.FileEllipticity = r.FileEllipticity;
+  m.sail.VerticalFactor = r.VerticalFactor;
+  m.sail.FootRoach = r.FootRoach;
+  m.sail.FootAngle = r.FootAngle;
+  m.fileImage.FileTwist = r.FileTwist;
+  m.layout.Mitre1 = r.Mitre1;
+  m.layout.Mitre2 = r.Mitre2;
+  m.layout.HeadPanels = r.HeadPanels;
+  m.layout.CentralOffset = r.CentralOffset;
+  m.layout.BottomPanels = r.BottomPanels;
+  m.cloth.ClothWidth = r.ClothWidth;
+  m.cloth.RadialSeamWidth = r.RadialSeamWidth;
+}
+
+std::vector<BarSetting> OpenBarSettings(const SailDataRecord& r, Integer mitre2BarNow) {
+  std::vector<BarSetting> s;
+  s.push_back({&kFootAngleBar, static_cast<Integer>(WholePart(r.FootAngle * 100.0 + 0.5))});
+  s.push_back({&kNpanelBar, ToInteger(r.HeadPanels / 2.0)});
+  // Setting H1 first would push H2 when the file's H1 lies within four rows
+  // of the H2 bar; then H2 goes first, which cannot push H1 (the file keeps
+  // its own rows four apart).
+  if (r.Mitre1 > mitre2BarNow - 4) {
+    s.push_back({&kMitre2Bar, r.Mitre2});
+    s.push_back({&kMitre1Bar, r.Mitre1});
+  } else {
+    s.push_back({&kMitre1Bar, r.Mitre1});
+    s.push_back({&kMitre2Bar, r.Mitre2});
+  }
+  s.push_back({&kLluffBar, r.FileLuff});
+  s.push_back({&kLfootBar, r.FileFoot});
+  s.push_back({&kLleechBar, r.FileLeech});
+  s.push_back({&kGirthBar, r.FileGirth});
+  s.push_back({&kEllipBar, r.FileEllipticity});
+  s.push_back({&kVerticalFactorBar, r.VerticalFactor});
+  s.push_back({&kFootRoachBar, ToInteger(r.FootRoach)});
+  s.push_back({&kTwistBar, r.FileTwist});
+  s.push_back({&kNpanv2Bar, r.BottomPanels});
+  return s;
+}
+
+}  // namespace vn6
