@@ -195,7 +195,9 @@ void CheckPanel(const PanelRef& r, const BuiltPanel& p, const SailModel& m, Inte
     default: break;
   }
   for (const auto& [a, b] : bare) EXPECT_NEAR(EdgeAllowance(p.cut, a, b), 0, 0.01) << "bare edge";
-  if (r.group == PanelGroup::TackFan) EXPECT_EQ(p.cut[4], p.sewing[1]);  // back to the tack unmoved
+  if (r.group == PanelGroup::TackFan) {
+    EXPECT_EQ(p.cut[4], p.sewing[1]);  // back to the tack unmoved
+  }
   if (r.group == PanelGroup::ClewFoot) {
     EXPECT_EQ(p.cut[3], p.sewing[1]);  // the clew
     EXPECT_NEAR(p.cut[2].x, 2.0 * p.label.x - p.sewing[0].x, 1e-3);  // P3 unmoved
@@ -438,8 +440,11 @@ TEST(BuildGroups, CornerCentrePiecesKeepTheirUnmovedCorners) {
       EXPECT_EQ(p.cut[4], p.sewing.back());  // Q5 is the corner P5 = P1
       const bool tackOffset1 = g == PanelGroup::TackFanCentre && c == 1;
       EXPECT_EQ(p.sewing.size(), tackOffset1 ? 3u : 2u);
-      if (!tackOffset1) EXPECT_EQ(p.cut[2], p.label);  // Q3 = P3
-      else EXPECT_EQ(p.sewing[0], p.label);              // the sewing line starts at P3
+      if (!tackOffset1) {
+        EXPECT_EQ(p.cut[2], p.label);  // Q3 = P3
+      } else {
+        EXPECT_EQ(p.sewing[0], p.label);  // the sewing line starts at P3
+      }
       // The strip ends square to the axis at the corner.
       EXPECT_NEAR(p.cut[0].x, p.cut[4].x, 1e-3);
     }
