@@ -138,6 +138,7 @@ class Label : public Control {
 
  protected:
   QWidget* Create(QWidget* parent) override;
+  void Detach() override;
 
  private:
   void ApplyColors();

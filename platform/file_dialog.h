@@ -60,11 +60,23 @@ class FileDialog {
   std::string initDir_;
 };
 
+class FormRegistry;
+
 // The real dialog: Qt's file dialog, modal over the active window.
 class QtFileDialog : public FileDialog {
+ public:
+  explicit QtFileDialog(FormRegistry* registry = nullptr) : registry_(registry) {}
+
  protected:
   std::optional<std::string> Ask(Mode mode) override;
+
+ private:
+  FormRegistry* registry_;
 };
+
+// Qt's filter text for a "description|pattern|..." filter:
+// "DXF files (*.dxf)", pairs joined by ";;".
+std::string QtFilterText(std::string_view filter);
 
 // The dialog in tests: never shows anything; answers from a queue the test
 // fills and records the properties it was shown with.

@@ -108,6 +108,8 @@ class Form {
   QMainWindow* Window() const;
   // The parent widget of the controls (the client area below the menu bar).
   QWidget* ClientArea() const;
+  // The form's controls, in the order they were declared.
+  const std::vector<Control*>& Controls() const { return controls_; }
 
  protected:
   // The designed values of the window and its controls. Runs at every load,
@@ -132,6 +134,9 @@ class Form {
   void DoLoad();
   void DoUnload(UnloadMode mode);
   void Destroy();  // destroys the Qt window without running handlers
+  void HideWithoutHandlers();
+  void ApplyWindowFlags();
+  void ApplyGeometry(bool size);
   void Register(Control* control);
   void Unregister(Control* control);
   void Register(Menu* menu);
@@ -148,6 +153,8 @@ class Form {
   bool designing_ = false;
   bool shownOnce_ = false;
   int resizedWidthPx_ = -1, resizedHeightPx_ = -1;
+  int suppressResize_ = 0;
+  std::string caption_;
   int mousePointer_ = 0;
   Color backColor_ = 0x8000000Fu;  // kButtonFace
   float fontSize_ = 8.25f;

@@ -32,6 +32,8 @@ class FormRegistry {
   // The form of a widget (its top-level window), or nullptr if not ours.
   Form* FormOf(const QWidget* widget) const;
   const std::vector<Form*>& forms() const { return forms_; }
+  // Hides every window of ours without running any handler (end of program).
+  void HideAll();
 
   // A modal dialog or message box of ours is open: activation is frozen.
   class ModalScope {

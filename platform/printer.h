@@ -35,6 +35,14 @@ PaperSize LocalePaper();
 // with a document open abandons that document (nothing of it is printed).
 // Printer or file failures raise RuntimeError 482 "Printer error" (with the
 // system's text where there is one).
+class FileDialog;
+
+// The no-printer road: asks with dialog (Save As, CancelError on, title
+// "Print to PDF file", filter "PDF files|*.pdf", proposed name
+// request.proposedName + ".pdf") and returns a surface writing the jobs as
+// PDF files beside the chosen name; nullptr when cancelled.
+std::unique_ptr<PrintSurface> AskPdfPrinter(FileDialog& dialog, const PrintRequest& request);
+
 class QtPrintSurface : public PrintSurface {
  public:
   // The jobs go to the system's default printer (no dialog).

@@ -1,0 +1,569 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "platform/colors.h"
+#include "platform/controls.h"
+#include "platform/form_registry.h"
+#include "platform/qt_support.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+
+namespace vn6 {
+
+// The Qt top-level window of a loaded form. It never closes itself: the close
+// box goes to the form, which decides.
+class FormWindow : public QMainWindow {
+ public:
+  explicit FormWindow(Form* form) : form_(form) {}
+  Form* form_;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (Form* f = form_) f->services().Dispatch([f] { f->CloseRequested(); });
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QMainWindow::resizeEvent(event);
+    if (Form* f = form_) f->services().Dispatch([f] { f->WindowResized(); });
+  }
+};
+
+// Sees every event of the application before its receiver: a mouse press
+// into an inactive form of ours activates that form first; a window-manager
+// activation of one of our windows is followed on a real desktop.
+class RegistryEventFilter : public QObject {
+ public:
+  explicit RegistryEventFilter(FormRegistry& registry) : registry_(registry) {}
+  QWidget* pendingWindow = nullptr;
+  QElapsedTimer pendingSince;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (watched->isWidgetType()) {
+          if (Form* f = registry_.FormOf(static_cast<QWidget*>(watched))) registry_.MousePressed(f);
+        }
+        break;
+      case QEvent::WindowActivate:
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+          if (Form* f = registry_.FormOf(static_cast<QWidget*>(watched))) registry_.WindowActivated(f);
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  FormRegistry& registry_;
+};
+
+// --- FormRegistry ---------------------------------------------------------------
+
+FormRegistry::FormRegistry(Services& services) : services_(services) {}
+
+FormRegistry::~FormRegistry() { delete filter_; }
+
+void FormRegistry::EnsureEventFilter() {
+  if (filter_ || !QCoreApplication::instance()) return;
+  filter_ = new RegistryEventFilter(*this);
+  QCoreApplication::instance()->installEventFilter(filter_);
+}
+
+void FormRegistry::Add(Form* form) { forms_.push_back(form); }
+
+void FormRegistry::Remove(Form* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  recent_.erase(std::remove(recent_.begin(), recent_.end(), form), recent_.end());
+  if (active_ == form) active_ = nullptr;
+}
+
+void FormRegistry::Touch(Form* form) {
+  recent_.erase(std::remove(recent_.begin(), recent_.end(), form), recent_.end());
+  recent_.insert(recent_.begin(), form);
+}
+
+Form* FormRegistry::FormOf(const QWidget* widget) const {
+  if (!widget) return nullptr;
+  const QWidget* top = widget->window();
+  for (Form* f : forms_)
+    if (f->window_ && static_cast<const QWidget*>(f->window_) == top) return f;
+  return nullptr;
+}
+
+QWidget* FormRegistry::DialogParent() const {
+  if (active_ && active_->window_ && active_->window_->isVisible()) return active_->window_;
+  return nullptr;
+}
+
+namespace {
+// Brings the Qt side along with our bookkeeping, so keyboard focus follows.
+void RaiseWindow(Form* form, RegistryEventFilter* filter) {
+  QMainWindow* w = form->Loaded() ? form->Window() : nullptr;
+  if (!w || !w->isVisible()) return;
+  if (HeadlessPlatform()) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(w);
+    QT_WARNING_POP
+  } else {
+    if (filter) {
+      filter->pendingWindow = w;
+      filter->pendingSince.start();
+    }
+    w->raise();
+    w->activateWindow();
+  }
+}
+}  // namespace
+
+void FormRegistry::SetActive(Form* form) {
+  if (services_.Ending() || !form || form == active_) return;
+  Form* old = active_;
+  active_ = form;
+  Touch(form);
+  RaiseWindow(form, static_cast<RegistryEventFilter*>(filter_));
+  if (old && old->Loaded()) old->OnDeactivate();
+  if (form->Loaded()) form->OnActivate();
+}
+
+void FormRegistry::ActiveGone(Form* form, bool deactivate) {
+  if (services_.Ending() || active_ != form) return;
+  Form* next = nullptr;
+  for (Form* f : recent_)
+    if (f != form && f->Loaded() && f->window_ && f->window_->isVisible()) {
+      next = f;
+      break;
+    }
+  if (deactivate) {
+    if (next) {
+      SetActive(next);
+    } else {
+      active_ = nullptr;
+      form->OnDeactivate();
+    }
+    return;
+  }
+  active_ = nullptr;
+  if (next) SetActive(next);
+}
+
+bool FormRegistry::MousePressed(Form* form) {
+  if (form == active_ || InModal() || services_.Ending()) return false;
+  if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+  services_.Dispatch([this, form] { SetActive(form); });
+  return true;
+}
+
+bool FormRegistry::WindowActivated(Form* form) {
+  if (form == active_ || InModal() || services_.Ending() || HeadlessPlatform()) return false;
+  if (QApplication::activeModalWidget()) return false;
+  auto* filter = static_cast<RegistryEventFilter*>(filter_);
+  if (filter && filter->pendingWindow) {
+    // Our own request is on its way: older activations are stale.
+    if (filter->pendingWindow != form->window_ && filter->pendingSince.elapsed() < 1000) return false;
+    filter->pendingWindow = nullptr;
+  }
+  services_.Dispatch([this, form] { SetActive(form); });
+  return true;
+}
+
+void FormRegistry::HideAll() {
+  for (Form* f : forms_) f->HideWithoutHandlers();
+  active_ = nullptr;
+}
+
+FormRegistry::ModalScope::ModalScope(FormRegistry& registry) : registry_(registry) { ++registry_.modal_; }
+FormRegistry::ModalScope::~ModalScope() { --registry_.modal_; }
+
+// --- Form -----------------------------------------------------------------------
+
+Form::Form(Services& services, std::string name) : services_(services), name_(std::move(name)) {
+  services_.forms().Add(this);
+}
+
+Form::~Form() {
+  services_.forms().Remove(this);
+  if (window_) {
+    for (Control* c : controls_) {
+      c->Detach();
+      c->widget_ = nullptr;
+    }
+    for (Menu* m : menus_) m->Detach();
+    window_->form_ = nullptr;
+    delete window_;
+    window_ = nullptr;
+  }
+}
+
+FormRegistry& Form::registry() const { return services_.forms(); }
+
+void Form::Register(Control* control) { controls_.push_back(control); }
+void Form::Unregister(Control* control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
+void Form::Register(Menu* menu) { menus_.push_back(menu); }
+void Form::Unregister(Menu* menu) { menus_.erase(std::remove(menus_.begin(), menus_.end(), menu), menus_.end()); }
+
+void Form::EnsureLoaded() const {
+  if (state_ == State::Unloaded) const_cast<Form*>(this)->DoLoad();
+}
+
+void Form::DoLoad() {
+  state_ = State::Loading;
+  registry().EnsureEventFilter();
+  // The designed values of the window itself, before Design() replaces them.
+  caption_ = std::string();
+  mousePointer_ = 0;
+  backColor_ = kButtonFace;
+  fontSize_ = 8.25f;
+  fontBold_ = true;
+  left_ = 0;
+  top_ = 0;
+  width_ = 4800;
+  height_ = 3600;
+  minWidth_ = minHeight_ = 0;
+  minButton_ = maxButton_ = true;
+  shownOnce_ = false;
+  resizedWidthPx_ = resizedHeightPx_ = -1;
+
+  window_ = new FormWindow(this);
+  window_->setObjectName(ToQString(name_));
+  window_->setAttribute(Qt::WA_QuitOnClose, false);
+  window_->setFont(UiFont(fontSize_, fontBold_));
+  auto* client = new QWidget(window_);
+  client->setObjectName(ToQString(name_ + "_client"));
+  window_->setCentralWidget(client);
+  ApplyWindowFlags();
+  window_->resize(TwipsToPixelsX(width_), TwipsToPixelsY(height_));
+
+  for (Menu* m : menus_) m->Create();
+  for (Control* c : controls_) c->Attach(c->Create(client));
+
+  designing_ = true;
+  try {
+    Design();
+  } catch (...) {
+    designing_ = false;
+    state_ = State::Loaded;
+    throw;
+  }
+  designing_ = false;
+  state_ = State::Loaded;
+  OnLoad();
+}
+
+void Form::ApplyWindowFlags() {
+  if (!window_ || window_->isVisible()) return;
+  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+  if (minButton_) flags |= Qt::WindowMinimizeButtonHint;
+  if (maxButton_) flags |= Qt::WindowMaximizeButtonHint;
+  window_->setWindowFlags(flags);
+}
+
+void Form::Unload() {
+  if (state_ != State::Loaded) return;
+  DoUnload(UnloadMode::FromCode);
+}
+
+void Form::CloseRequested() {
+  if (state_ != State::Loaded) return;
+  DoUnload(UnloadMode::CloseBox);
+}
+
+void Form::DoUnload(UnloadMode mode) {
+  if (services_.Ending()) return;
+  bool cancel = false;
+  OnQueryUnload(cancel, mode);
+  if (cancel || state_ != State::Loaded || services_.Ending()) return;
+  OnUnload(cancel);
+  if (cancel || state_ != State::Loaded || services_.Ending()) return;
+  const bool wasActive = registry().Active() == this;
+  Destroy();
+  if (wasActive) registry().ActiveGone(this, false);
+}
+
+void Form::Destroy() {
+  if (!window_) return;
+  for (Control* c : controls_) {
+    c->Detach();
+    c->widget_ = nullptr;
+  }
+  for (Menu* m : menus_) m->Detach();
+  FormWindow* w = window_;
+  window_ = nullptr;
+  w->form_ = nullptr;
+  w->hide();
+  w->deleteLater();
+  state_ = State::Unloaded;
+}
+
+void Form::HideWithoutHandlers() {
+  if (window_) window_->hide();
+}
+
+void Form::Show() {
+  if (services_.Ending()) return;
+  EnsureLoaded();
+  if (!window_) return;  // unloaded by its own Load handler
+  if (!window_->isVisible()) {
+    ++suppressResize_;
+    window_->show();
+    if (!shownOnce_) {
+      // The frame is known now: keep the outer size and place the program gave.
+      const QRect frame = window_->frameGeometry();
+      if (frame.width() != TwipsToPixelsX(width_) || frame.height() != TwipsToPixelsY(height_) ||
+          frame.x() != TwipsToPixelsX(left_) || frame.y() != TwipsToPixelsY(top_))
+        ApplyGeometry(true);
+    }
+    --suppressResize_;
+    shownOnce_ = true;
+  }
+  RunResizeIfNeeded();
+  if (!window_) return;
+  if (registry().Active() == this) {
+    if (!HeadlessPlatform()) window_->raise();
+  } else
+    registry().SetActive(this);
+}
+
+void Form::Hide() {
+  if (services_.Ending()) return;
+  EnsureLoaded();
+  if (!window_ || !window_->isVisible()) return;
+  window_->hide();
+  registry().ActiveGone(this, true);
+}
+
+bool Form::Visible() const {
+  EnsureLoaded();
+  return window_ && window_->isVisible();
+}
+
+void Form::Activate() {
+  EnsureLoaded();
+  if (window_ && window_->isVisible()) registry().SetActive(this);
+}
+
+bool Form::IsActive() const { return registry().Active() == this; }
+
+void Form::Refresh() {
+  EnsureLoaded();
+  if (window_ && window_->isVisible()) window_->repaint();
+}
+
+void Form::RunResizeIfNeeded() {
+  if (!window_ || !window_->isVisible() || suppressResize_ > 0) return;
+  const QSize s = window_->size();
+  if (s.width() == resizedWidthPx_ && s.height() == resizedHeightPx_) return;
+  resizedWidthPx_ = s.width();
+  resizedHeightPx_ = s.height();
+  OnResize();
+}
+
+void Form::WindowResized() { RunResizeIfNeeded(); }
+
+std::string Form::Caption() const {
+  EnsureLoaded();
+  return caption_;
+}
+
+void Form::SetCaption(std::string_view caption) {
+  EnsureLoaded();
+  caption_ = std::string(caption);
+  if (window_) window_->setWindowTitle(ToQString(caption));
+}
+
+namespace {
+int FrameExtraWidth(const QWidget* w) { return w->frameGeometry().width() - w->geometry().width(); }
+int FrameExtraHeight(const QWidget* w) { return w->frameGeometry().height() - w->geometry().height(); }
+}  // namespace
+
+float Form::Left() const {
+  EnsureLoaded();
+  const int px = window_->frameGeometry().x();
+  return px == TwipsToPixelsX(left_) ? left_ : static_cast<float>(PixelsToTwipsX(px));
+}
+
+float Form::Top() const {
+  EnsureLoaded();
+  const int px = window_->frameGeometry().y();
+  return px == TwipsToPixelsY(top_) ? top_ : static_cast<float>(PixelsToTwipsY(px));
+}
+
+float Form::Width() const {
+  EnsureLoaded();
+  const int px = window_->frameGeometry().width();
+  return px == TwipsToPixelsX(width_) ? width_ : static_cast<float>(PixelsToTwipsX(px));
+}
+
+float Form::Height() const {
+  EnsureLoaded();
+  const int px = window_->frameGeometry().height();
+  return px == TwipsToPixelsY(height_) ? height_ : static_cast<float>(PixelsToTwipsY(px));
+}
+
+void Form::ApplyGeometry(bool size) {
+  if (!window_) return;
+  ++suppressResize_;
+  if (size) {
+    const int w = std::max(1, TwipsToPixelsX(width_) - FrameExtraWidth(window_));
+    const int h = std::max(1, TwipsToPixelsY(height_) - FrameExtraHeight(window_));
+    window_->resize(w, h);
+  }
+  window_->move(TwipsToPixelsX(left_), TwipsToPixelsY(top_));
+  --suppressResize_;
+  if (size) RunResizeIfNeeded();
+}
+
+void Form::SetLeft(float twips) {
+  EnsureLoaded();
+  left_ = twips;
+  ApplyGeometry(false);
+}
+
+void Form::SetTop(float twips) {
+  EnsureLoaded();
+  top_ = twips;
+  ApplyGeometry(false);
+}
+
+void Form::SetWidth(float twips) {
+  EnsureLoaded();
+  left_ = Left();
+  top_ = Top();
+  width_ = twips;
+  height_ = Height();
+  ApplyGeometry(true);
+}
+
+void Form::SetHeight(float twips) {
+  EnsureLoaded();
+  left_ = Left();
+  top_ = Top();
+  width_ = Width();
+  height_ = twips;
+  ApplyGeometry(true);
+}
+
+void Form::Move(float left, float top, float width, float height) {
+  EnsureLoaded();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  ApplyGeometry(true);
+}
+
+float Form::ScaleWidth() const {
+  EnsureLoaded();
+  return static_cast<float>(PixelsToTwipsX(window_->geometry().width()));
+}
+
+float Form::ScaleHeight() const {
+  EnsureLoaded();
+  int h = window_->geometry().height();
+  if (!menus_.empty() && window_->menuBar()) h -= window_->menuBar()->sizeHint().height();
+  return static_cast<float>(PixelsToTwipsY(std::max(0, h)));
+}
+
+void Form::SetMinimumSize(float width, float height) {
+  EnsureLoaded();
+  minWidth_ = width;
+  minHeight_ = height;
+  const int w = std::max(0, TwipsToPixelsX(width) - FrameExtraWidth(window_));
+  const int h = std::max(0, TwipsToPixelsY(height) - FrameExtraHeight(window_));
+  window_->setMinimumSize(w, h);
+}
+
+int Form::MousePointer() const {
+  EnsureLoaded();
+  return mousePointer_;
+}
+
+void Form::SetMousePointer(int pointer) {
+  EnsureLoaded();
+  mousePointer_ = pointer;
+  if (!window_) return;
+  if (pointer == 11)
+    window_->setCursor(Qt::WaitCursor);
+  else if (pointer == 1)
+    window_->setCursor(Qt::ArrowCursor);
+  else
+    window_->unsetCursor();
+}
+
+Color Form::BackColor() const {
+  EnsureLoaded();
+  return backColor_;
+}
+
+void Form::SetBackColor(Color color) {
+  EnsureLoaded();
+  backColor_ = color;
+  QWidget* client = window_->centralWidget();
+  QPalette pal = client->palette();
+  pal.setColor(QPalette::Window, ToQColor(color));
+  client->setPalette(pal);
+  client->setAutoFillBackground(true);
+}
+
+void Form::SetFontSize(float points) {
+  EnsureLoaded();
+  fontSize_ = points;
+  window_->setFont(UiFont(fontSize_, fontBold_));
+}
+
+void Form::SetFontBold(bool bold) {
+  EnsureLoaded();
+  fontBold_ = bold;
+  window_->setFont(UiFont(fontSize_, fontBold_));
+}
+
+float Form::TextWidth(std::string_view text) const {
+  EnsureLoaded();
+  QFontMetricsF fm(window_->font(), window_);
+  return static_cast<float>(PixelsToTwipsX(fm.horizontalAdvance(ToQString(text))));
+}
+
+float Form::TextHeight(std::string_view) const {
+  EnsureLoaded();
+  QFontMetricsF fm(window_->font(), window_);
+  return static_cast<float>(PixelsToTwipsY(fm.height()));
+}
+
+void Form::SetMinimizeButton(bool on) {
+  EnsureLoaded();
+  minButton_ = on;
+  ApplyWindowFlags();
+}
+
+void Form::SetMaximizeButton(bool on) {
+  EnsureLoaded();
+  maxButton_ = on;
+  ApplyWindowFlags();
+}
+
+QMainWindow* Form::Window() const {
+  EnsureLoaded();
+  return window_;
+}
+
+QWidget* Form::ClientArea() const {
+  EnsureLoaded();
+  return window_ ? window_->centralWidget() : nullptr;
+}
+
+}  // namespace vn6

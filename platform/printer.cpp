@@ -1,0 +1,299 @@
+#include "platform/printer.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#if __has_include(<langinfo.h>)
+#include <langinfo.h>
+#endif
+
+#include "base/errors.h"
+#include "platform/colors.h"
+#include "platform/file_dialog.h"
+#include "platform/qt_support.h"
+
+namespace vn6 {
+
+PaperSize LocalePaper() {
+#if defined(_NL_PAPER_WIDTH) && defined(_NL_PAPER_HEIGHT)
+  const auto w = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+  const auto h = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+  if (w > 0 && h > 0) {
+    if (w == 216 && h == 279) return {215.9, 279.4};
+    return {static_cast<double>(w), static_cast<double>(h)};
+  }
+#endif
+  const QLocale::Territory t = QLocale::system().territory();
+  if (t == QLocale::UnitedStates || t == QLocale::Canada) return {215.9, 279.4};
+  return {210.0, 297.0};
+}
+
+namespace {
+QPageSize PageSizeOf(const PaperSize& paper) {
+  if (std::abs(paper.widthMm - 210.0) < 0.5 && std::abs(paper.heightMm - 297.0) < 0.5)
+    return QPageSize(QPageSize::A4);
+  if (std::abs(paper.widthMm - 215.9) < 0.5 && std::abs(paper.heightMm - 279.4) < 0.5)
+    return QPageSize(QPageSize::Letter);
+  return QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter);
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+}  // namespace
+
+struct QtPrintSurface::Impl {
+  bool toPrinter = false;
+  QPrinterInfo info;
+  std::vector<std::string> paths;  // PDF files, one per job
+  std::vector<std::string> jobs;   // printer job titles
+  std::unique_ptr<QPrinter> printer;
+  std::optional<QPainter> painter;
+  int docIndex = 0;  // the job the next output belongs to
+  int ended = 0;
+  float cx = 0, cy = 0;
+  float fontSize = 10;
+  int drawWidth = 1;
+  LineStyle style = LineStyle::Solid;
+  Color fore = kBlack;
+
+  std::string PathOf(int index) const {
+    if (index < static_cast<int>(paths.size())) return paths[static_cast<std::size_t>(index)];
+    std::string base = paths.empty() ? std::string("print") : paths.back();
+    if (base.size() > 4 && Lower(base.substr(base.size() - 4)) == ".pdf") base.resize(base.size() - 4);
+    return base + "-" + std::to_string(index + 1) + ".pdf";
+  }
+
+  void Prepare() {
+    if (toPrinter) {
+      printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+      if (docIndex < static_cast<int>(jobs.size()))
+        printer->setDocName(ToQString(jobs[static_cast<std::size_t>(docIndex)]));
+    } else {
+      printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(ToQString(PathOf(docIndex)));
+      printer->setPageSize(PageSizeOf(LocalePaper()));
+      printer->setPageOrientation(QPageLayout::Portrait);
+      printer->setDocName(QFileInfoName(PathOf(docIndex)));
+    }
+    printer->setFullPage(true);
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  }
+  static QString QFileInfoName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return ToQString(slash == std::string::npos ? path : path.substr(slash + 1));
+  }
+
+  double K() const { return printer->resolution() / 1440.0; }  // device pixels per twip
+  QFont Font() const {
+    QFont f = UiFont(fontSize, false);
+    return f;
+  }
+  QFontMetricsF Metrics() const { return QFontMetricsF(Font(), printer.get()); }
+
+  QPainter& Begin() {
+    if (!painter) {
+      painter.emplace();
+      if (!painter->begin(printer.get())) {
+        painter.reset();
+        std::string text = StandardErrorText(kErrPrinter);
+        if (!toPrinter) text += ": the file " + PathOf(docIndex) + " cannot be written";
+        throw RuntimeError(kErrPrinter, text);
+      }
+      painter->setRenderHint(QPainter::Antialiasing, true);
+    }
+    return *painter;
+  }
+  QPen Pen(Color color) const {
+    QPen pen(ToQColor(color), std::max(1, drawWidth) * printer->resolution() / 600.0);
+    pen.setStyle(style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    return pen;
+  }
+  void Abandon() {
+    if (!painter) return;
+    if (toPrinter) printer->abort();
+    painter->end();
+    painter.reset();
+    if (!toPrinter) QFile::remove(ToQString(PathOf(docIndex)));
+  }
+};
+
+QtPrintSurface::QtPrintSurface(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) { impl_->Prepare(); }
+
+QtPrintSurface::~QtPrintSurface() {
+  if (impl_) impl_->Abandon();
+}
+
+std::unique_ptr<QtPrintSurface> QtPrintSurface::ForDefaultPrinter(const PrintRequest& request) {
+  auto impl = std::make_unique<Impl>();
+  impl->toPrinter = true;
+  impl->info = QPrinterInfo::defaultPrinter();
+  if (impl->info.isNull()) throw RuntimeError(kErrPrinter, StandardErrorText(kErrPrinter) + ": no printer");
+  impl->jobs = request.jobs;
+  return std::unique_ptr<QtPrintSurface>(new QtPrintSurface(std::move(impl)));
+}
+
+std::unique_ptr<QtPrintSurface> QtPrintSurface::ForPdfFiles(std::vector<std::string> pdfPaths) {
+  auto impl = std::make_unique<Impl>();
+  impl->paths = std::move(pdfPaths);
+  return std::unique_ptr<QtPrintSurface>(new QtPrintSurface(std::move(impl)));
+}
+
+std::vector<std::string> QtPrintSurface::PdfPathsBeside(const std::string& chosen,
+                                                        const std::vector<std::string>& jobs) {
+  std::string base = chosen;
+  if (base.size() > 4 && Lower(base.substr(base.size() - 4)) == ".pdf") base.resize(base.size() - 4);
+  std::vector<std::string> out;
+  for (const auto& job : jobs) out.push_back(base + "-" + job + ".pdf");
+  return out;
+}
+
+std::unique_ptr<PrintSurface> AskPdfPrinter(FileDialog& dialog, const PrintRequest& request) {
+  dialog.SetCancelError(true);
+  dialog.SetDialogTitle("Print to PDF file");
+  dialog.SetFilter("PDF files|*.pdf");
+  dialog.SetFileName(request.proposedName + ".pdf");
+  try {
+    dialog.ShowSave();
+  } catch (const RuntimeError& e) {
+    if (e.Number() == kErrCancel) return nullptr;
+    throw;
+  }
+  return QtPrintSurface::ForPdfFiles(QtPrintSurface::PdfPathsBeside(dialog.FileName(), request.jobs));
+}
+
+int QtPrintSurface::DocumentsEnded() const { return impl_->ended; }
+
+float QtPrintSurface::Width() const {
+  return static_cast<float>(impl_->printer->pageLayout().fullRect(QPageLayout::Point).width() * 20.0);
+}
+float QtPrintSurface::Height() const {
+  return static_cast<float>(impl_->printer->pageLayout().fullRect(QPageLayout::Point).height() * 20.0);
+}
+
+void QtPrintSurface::Cls() {
+  impl_->cx = 0;
+  impl_->cy = 0;
+}
+
+void QtPrintSurface::PSet(float x, float y) { PSet(x, y, impl_->fore); }
+void QtPrintSurface::PSet(float x, float y, Color color) {
+  QPainter& p = impl_->Begin();
+  QPen pen = impl_->Pen(color);
+  pen.setStyle(Qt::SolidLine);
+  pen.setCapStyle(Qt::RoundCap);
+  p.setPen(pen);
+  const double k = impl_->K();
+  p.drawPoint(QPointF(x * k, y * k));
+  impl_->cx = x;
+  impl_->cy = y;
+}
+
+void QtPrintSurface::Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, impl_->fore); }
+void QtPrintSurface::Line(float x1, float y1, float x2, float y2, Color color) {
+  QPainter& p = impl_->Begin();
+  p.setPen(impl_->Pen(color));
+  const double k = impl_->K();
+  p.drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
+  impl_->cx = x2;
+  impl_->cy = y2;
+}
+void QtPrintSurface::LineTo(float x2, float y2) { Line(impl_->cx, impl_->cy, x2, y2, impl_->fore); }
+void QtPrintSurface::LineTo(float x2, float y2, Color color) { Line(impl_->cx, impl_->cy, x2, y2, color); }
+void QtPrintSurface::LineStep(float dx, float dy) {
+  Line(impl_->cx, impl_->cy, impl_->cx + dx, impl_->cy + dy, impl_->fore);
+}
+
+void QtPrintSurface::Print(std::string_view text) { PrintItems({vn6::Text(std::string(text))}); }
+
+float QtPrintSurface::ColumnWidth() const {
+  return static_cast<float>(impl_->Metrics().averageCharWidth() / impl_->K());
+}
+
+void QtPrintSurface::PrintItems(const std::vector<PrintItem>& items) {
+  QPainter& p = impl_->Begin();
+  const QFont font = impl_->Font();
+  const QFontMetricsF fm = impl_->Metrics();
+  const double k = impl_->K();
+  const float line = TextHeight("0");
+  const float col = ColumnWidth();
+  float x = impl_->cx, y = impl_->cy;
+  for (const auto& item : items) {
+    switch (item.kind) {
+      case PrintItem::Kind::Text:
+        if (!item.text.empty()) {
+          p.setFont(font);
+          p.setPen(ToQColor(impl_->fore));
+          p.drawText(QPointF(x * k, y * k + fm.ascent()), ToQString(item.text));
+        }
+        x += TextWidth(item.text);
+        break;
+      case PrintItem::Kind::Tab: {
+        const float target = static_cast<float>(std::max(1, item.column) - 1) * col;
+        if (x > target + 0.5f) y += line;  // past the column: on the next line
+        x = target;
+        break;
+      }
+      case PrintItem::Kind::NextZone: {
+        const float zone = 14.0f * col;
+        x = (std::floor(x / zone + 1e-4f) + 1.0f) * zone;
+        break;
+      }
+    }
+  }
+  impl_->cx = 0;
+  impl_->cy = y + line;
+}
+
+void QtPrintSurface::NewPage() {
+  impl_->Begin();
+  if (!impl_->printer->newPage()) throw RuntimeError(kErrPrinter);
+  impl_->cx = 0;
+  impl_->cy = 0;
+}
+
+void QtPrintSurface::EndDoc() {
+  if (impl_->painter) {
+    const bool ok = impl_->painter->end();
+    impl_->painter.reset();
+    if (!ok) throw RuntimeError(kErrPrinter);
+    ++impl_->ended;
+  }
+  ++impl_->docIndex;
+  impl_->cx = 0;
+  impl_->cy = 0;
+  impl_->Prepare();
+}
+
+float QtPrintSurface::TextWidth(std::string_view text) const {
+  return static_cast<float>(impl_->Metrics().horizontalAdvance(ToQString(text)) / impl_->K());
+}
+float QtPrintSurface::TextHeight(std::string_view) const {
+  return static_cast<float>(impl_->Metrics().height() / impl_->K());
+}
+float QtPrintSurface::CurrentX() const { return impl_->cx; }
+float QtPrintSurface::CurrentY() const { return impl_->cy; }
+void QtPrintSurface::SetCurrentX(float x) { impl_->cx = x; }
+void QtPrintSurface::SetCurrentY(float y) { impl_->cy = y; }
+void QtPrintSurface::SetDrawWidth(int pixels) { impl_->drawWidth = std::max(1, pixels); }
+int QtPrintSurface::DrawWidth() const { return impl_->drawWidth; }
+void QtPrintSurface::SetDrawStyle(LineStyle style) { impl_->style = style; }
+LineStyle QtPrintSurface::DrawStyle() const { return impl_->style; }
+void QtPrintSurface::SetForeColor(Color color) { impl_->fore = color; }
+Color QtPrintSurface::ForeColor() const { return impl_->fore; }
+void QtPrintSurface::SetFontSize(float points) { impl_->fontSize = points; }
+float QtPrintSurface::FontSize() const { return impl_->fontSize; }
+
+}  // namespace vn6

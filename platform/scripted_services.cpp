@@ -1,0 +1,21 @@
+#include "platform/scripted_services.h"
+
+#include "base/errors.h"
+
+namespace vn6 {
+
+ScriptedServices::ScriptedServices() = default;
+ScriptedServices::~ScriptedServices() = default;
+
+void ScriptedServices::MsgBox(std::string_view text, std::string_view title) {
+  messages_.push_back({std::string(text), std::string(title)});
+}
+
+std::unique_ptr<PrintSurface> ScriptedServices::OpenPrinter(const PrintRequest& request) {
+  printRequests_.push_back(request);
+  if (printerFails_) throw RuntimeError(kErrPrinter);
+  if (printerFactory_) return printerFactory_(request);
+  return AskPdfPrinter(pdfDialog_, request);
+}
+
+}  // namespace vn6

@@ -1,0 +1,58 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPrinterInfo>
+
+#include "base/errors.h"
+#include "platform/form_registry.h"
+#include "platform/qt_support.h"
+
+namespace vn6 {
+
+Services::Services() : forms_(std::make_unique<FormRegistry>(*this)) {}
+
+Services::~Services() = default;
+
+void Services::EndProgram() {
+  if (ending_) return;
+  ending_ = true;
+  forms_->HideAll();
+  Quit();
+}
+
+void Services::Dispatch(const std::function<void()>& handler) {
+  if (ending_) return;
+  try {
+    handler();
+  } catch (const RuntimeError& e) {
+    if (!ending_) MsgBox(e.Description(), "Vantrel6");
+  } catch (const std::exception& e) {
+    if (!ending_) MsgBox(e.what(), "Vantrel6");
+  } catch (...) {
+    if (!ending_) MsgBox(StandardErrorText(0), "Vantrel6");
+  }
+}
+
+QtServices::QtServices() : cmDialog1_(&forms()), pdfDialog_(&forms()) {}
+
+QtServices::~QtServices() = default;
+
+void QtServices::MsgBox(std::string_view text, std::string_view title) {
+  FormRegistry::ModalScope modal(forms());
+  QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok,
+                  forms().DialogParent());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void QtServices::Beep() { QApplication::beep(); }
+
+std::unique_ptr<PrintSurface> QtServices::OpenPrinter(const PrintRequest& request) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) return QtPrintSurface::ForDefaultPrinter(request);
+  return AskPdfPrinter(pdfDialog_, request);
+}
+
+void QtServices::Quit() { QCoreApplication::exit(0); }
+
+}  // namespace vn6

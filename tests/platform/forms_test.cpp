@@ -1,0 +1,226 @@
+// Forms: load on touch, unload and reload, show, activation, close box, end
+// of program, errors escaping handlers.
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "base/errors.h"
+#include "platform/form_registry.h"
+#include "test_forms.h"
+
+namespace vn6::testing {
+namespace {
+
+class FormsTest : public ::testing::Test {
+ protected:
+  ScriptedServices services;
+  Log log;
+  LoggingForm a{services, "menu1", log};
+  LoggingForm b{services, "create1", log};
+  void TearDown() override { Pump(); }
+};
+
+TEST_F(FormsTest, NothingIsLoadedUntilTouched) {
+  EXPECT_FALSE(a.Loaded());
+  EXPECT_FALSE(b.Loaded());
+  EXPECT_TRUE(log.empty());
+  // Touching a control loads its form, hidden, with the designed values.
+  EXPECT_EQ(b.HScroll1.Value(), 40);
+  EXPECT_TRUE(b.Loaded());
+  EXPECT_FALSE(b.Visible());
+  EXPECT_EQ(log, (Log{"create1.Load"}));
+  EXPECT_FALSE(a.Loaded());
+}
+
+TEST_F(FormsTest, UnloadThenTouchReloadsWithDesignedValues) {
+  b.HScroll1.SetValue(50);
+  b.Label1.SetCaption("changed");
+  b.Text1.SetText("typed");
+  b.Unload();
+  EXPECT_FALSE(b.Loaded());
+  EXPECT_EQ(b.Label1.Caption(), "Label1");  // a touch loads it again
+  EXPECT_TRUE(b.Loaded());
+  EXPECT_EQ(b.HScroll1.Value(), 40);
+  EXPECT_EQ(b.Text1.Text(), "Text1");
+  EXPECT_EQ(b.loads, 2);
+}
+
+TEST_F(FormsTest, ShowRunsResizeOnTheFirstShowingThenActivate) {
+  b.Load();
+  b.SetWidth(7000);  // sized while hidden: no Resize
+  EXPECT_EQ(log, (Log{"create1.Load"}));
+  b.Show();
+  EXPECT_EQ(log, (Log{"create1.Load", "create1.Resize", "create1.Activate"}));
+  log.clear();
+  b.Hide();
+  b.Show();  // same size: Activate only
+  EXPECT_EQ(log, (Log{"create1.Deactivate", "create1.Activate"}));
+}
+
+TEST_F(FormsTest, ResizingAShownFormRunsResizeAtOnce) {
+  b.Show();
+  log.clear();
+  b.Move(100, 100, 9000, 6000);
+  EXPECT_EQ(log, (Log{"create1.Resize"}));
+  EXPECT_FLOAT_EQ(b.Width(), 9000);
+  EXPECT_FLOAT_EQ(b.Height(), 6000);
+}
+
+TEST_F(FormsTest, AFormMayBeLargerThanTheScreen) {
+  a.Load();
+  const float w = ScreenWidth() + 3000, h = ScreenHeight() + 3000;
+  a.Move((ScreenWidth() - w) / 2, (ScreenHeight() - h) / 2, w, h);
+  a.Show();
+  EXPECT_FLOAT_EQ(a.Width(), w);
+  EXPECT_FLOAT_EQ(a.Height(), h);
+  EXPECT_LT(a.Left(), 0);
+}
+
+TEST_F(FormsTest, SwitchingFormsDeactivatesTheOldBeforeActivatingTheNew) {
+  a.Show();
+  b.Show();
+  EXPECT_TRUE(b.IsActive());
+  log.clear();
+  a.Activate();
+  EXPECT_EQ(log, (Log{"create1.Deactivate", "menu1.Activate"}));
+  log.clear();
+  a.Activate();  // already active: nothing
+  a.Show();      // brings it to the front only
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FormsTest, HidingTheActiveFormActivatesTheOneBefore) {
+  a.Show();
+  b.Show();
+  log.clear();
+  b.Hide();
+  EXPECT_EQ(log, (Log{"create1.Deactivate", "menu1.Activate"}));
+  EXPECT_TRUE(a.IsActive());
+}
+
+TEST_F(FormsTest, AClickIntoAnInactiveFormActivatesItBeforeTheClick) {
+  a.Show();
+  b.Show();
+  a.Command1.onClick = [&] { log.push_back("menu1.Command1.Click"); };
+  log.clear();
+  QTest::mouseClick(a.Command1.Widget(), Qt::LeftButton);
+  EXPECT_EQ(log, (Log{"create1.Deactivate", "menu1.Activate", "menu1.Command1.Click"}));
+}
+
+TEST_F(FormsTest, SetFocusIntoAnotherFormActivatesIt) {
+  a.Show();
+  b.Show();
+  log.clear();
+  a.Text1.SetFocus();
+  EXPECT_EQ(log, (Log{"create1.Deactivate", "menu1.Activate"}));
+}
+
+TEST_F(FormsTest, MessageBoxesAndWindowEventsAfterThemRunNoActivate) {
+  QtServices real;
+  Log realLog;
+  LoggingForm form(real, "layup1", realLog);
+  form.Show();
+  ASSERT_TRUE(form.IsActive());
+  realLog.clear();
+  // Close the real message box as soon as it is up.
+  QTimer::singleShot(0, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      if (auto* mb = qobject_cast<QMessageBox*>(box)) mb->button(QMessageBox::Ok)->click();
+    }
+  });
+  real.MsgBox("Text of the box", "Title");
+  Pump();
+  // The window system gives our window back its activation: no Activate.
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(form.Window(), &activate);
+  EXPECT_TRUE(realLog.empty());
+  EXPECT_TRUE(form.IsActive());
+}
+
+TEST_F(FormsTest, CloseBoxRunsTheFormsOwnHandler) {
+  a.Show();
+  b.other = &a;
+  b.unloadToMenu = true;
+  b.Show();
+  log.clear();
+  b.Window()->close();
+  EXPECT_EQ(log, (Log{"create1.Unload", "create1.Deactivate", "menu1.Activate"}));
+  EXPECT_FALSE(b.Loaded());
+  EXPECT_TRUE(a.IsActive());
+  // A close box that only hides keeps the form loaded.
+  a.hideOnClose = true;
+  log.clear();
+  a.Window()->close();
+  EXPECT_TRUE(a.Loaded());
+  EXPECT_FALSE(a.Visible());
+  EXPECT_EQ(log, (Log{"menu1.Unload", "menu1.Deactivate"}));
+}
+
+TEST_F(FormsTest, UnloadingTheActiveFormActivatesTheNextWithoutItsDeactivate) {
+  a.Show();
+  b.Show();
+  log.clear();
+  b.Unload();
+  EXPECT_EQ(log, (Log{"create1.Unload", "menu1.Activate"}));
+}
+
+TEST_F(FormsTest, EndProgramRunsNoOtherHandler) {
+  a.Show();
+  b.Show();
+  a.Command1.onClick = [&] { services.EndProgram(); };
+  log.clear();
+  a.Command1.Press();
+  EXPECT_TRUE(services.programEnded());
+  EXPECT_TRUE(log.empty());  // no Deactivate, no Unload
+  EXPECT_FALSE(a.Window()->isVisible());
+  EXPECT_FALSE(b.Window()->isVisible());
+  b.Window()->close();
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FormsTest, AnErrorEscapingAHandlerBecomesAMessageBox) {
+  a.Show();
+  a.Command1.onClick = [] { throw RuntimeError(kErrOverflow); };
+  QTest::mouseClick(a.Command1.Widget(), Qt::LeftButton);
+  a.Plotteur(1).onClick = [] { throw std::runtime_error("disk on fire"); };
+  QTest::mouseClick(a.Plotteur(1).Widget(), Qt::LeftButton);
+  ASSERT_EQ(services.messages().size(), 2u);
+  EXPECT_EQ(services.messages()[0].text, "Overflow");
+  EXPECT_EQ(services.messages()[0].title, "Vantrel6");
+  EXPECT_EQ(services.messages()[1].text, "disk on fire");
+  EXPECT_TRUE(a.Loaded());
+}
+
+TEST_F(FormsTest, CaptionSizeMousePointerAndFont) {
+  EXPECT_EQ(a.Caption(), "menu1 designed");
+  a.SetCaption("Vantrel6        version : 5 Sept 2004 ");
+  EXPECT_EQ(a.Window()->windowTitle().toStdString(), "Vantrel6        version : 5 Sept 2004 ");
+  EXPECT_FLOAT_EQ(a.Width(), 6000);
+  EXPECT_FLOAT_EQ(a.Height(), 4500);
+  EXPECT_GT(a.ScaleHeight(), 0);
+  EXPECT_LE(a.ScaleHeight(), a.Height());
+  a.SetMousePointer(11);
+  EXPECT_EQ(a.MousePointer(), 11);
+  EXPECT_EQ(a.Window()->cursor().shape(), Qt::WaitCursor);
+  a.SetMousePointer(0);
+  EXPECT_EQ(a.MousePointer(), 0);
+  EXPECT_DOUBLE_EQ(a.Window()->font().pointSizeF(), 8.25);
+  EXPECT_TRUE(a.Window()->font().bold());
+  EXPECT_GT(a.TextWidth("WWWW"), a.TextWidth("W"));
+}
+
+TEST(Twips, FromTheScreensLogicalDpi) {
+  const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+  EXPECT_DOUBLE_EQ(TwipsPerPixelX(), 1440.0 / dpi);
+  EXPECT_EQ(TwipsToPixelsX(1440), static_cast<int>(dpi + 0.5));
+  EXPECT_FLOAT_EQ(ScreenWidth(),
+                  static_cast<float>(QGuiApplication::primaryScreen()->geometry().width() * 1440.0 / dpi));
+}
+
+}  // namespace
+}  // namespace vn6::testing
