@@ -121,4 +121,8 @@ void Cloth1::OnDeactivate() {
   TakeClothBoxes(program_.model().cloth, Text1(0).Text(), Text1(1).Text(), Text1(2).Text());
 }
 
+void Cloth1::OnUnload(bool& /*cancel*/) {
+  if (IsActive()) OnDeactivate();
+}
+
 }  // namespace vn6

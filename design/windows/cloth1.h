@@ -28,6 +28,9 @@ class Cloth1 : public Form {
   void Design() override;
   void OnActivate() override;
   void OnDeactivate() override;
+  // The close box: what was typed since the dialog became active is kept, as
+  // Done1 would keep it.
+  void OnUnload(bool& cancel) override;
 
  private:
   Program& program_;
