@@ -284,8 +284,15 @@ SailDataRecord ReadSailDataFile(const std::string& path) {
   return CheckLines(lines);
 }
 
-void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
   namespace fs = std::filesystem;
+  // A link keeps pointing at the file it named: replace that file.
+  std::string path = givenPath;
+  std::error_code ec;
+  if (fs::is_symlink(givenPath, ec)) {
+    const fs::path real = fs::weakly_canonical(givenPath, ec);
+    if (!ec) path = real.string();
+  }
   fs::path folder = fs::path(path).parent_path();
   if (folder.empty()) folder = ".";
   std::string temp = (folder / ".vn6-XXXXXX").string();

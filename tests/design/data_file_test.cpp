@@ -294,6 +294,14 @@ TEST(SailDataFile, FailedSaveKeepsTheOldFile) {
   ::stat(path.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 
+  // Saved through a link, the file it names is replaced and the link stays.
+  const std::string link = dir.File("LINK.vn6");
+  fs::create_symlink(path, link);
+  model->sail.SailFileName = "LINKED";
+  WriteSailDataFile(link, *model);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadSailDataFile(path).SailFileName, "LINKED");
+
   // No such folder.
   try {
     WriteSailDataFile(dir.File("no/such/folder.vn6"), *model);
