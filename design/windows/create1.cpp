@@ -1,0 +1,612 @@
+#include "design/windows/create1.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <algorithm>
+#include <string>
+
+#include "base/errors.h"
+#include "base/number_text.h"
+#include "design/compute_sail.h"
+#include "design/design_inputs.h"
+#include "design/sail_model.h"
+#include "design/sail_data_file.h"
+#include "design/sail_name.h"
+#include "design/sail_views.h"
+#include "design/vrml_export.h"
+#include "design/windows/cloth1.h"
+#include "design/windows/menu1.h"
+#include "design/windows/program.h"
+#include "development/windows/layup1.h"
+
+namespace vn6 {
+namespace {
+
+constexpr Color kOrange = Rgb(255, 128, 0);
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// The decimal symbol of the system locale, as the pattern conversion takes it.
+char LocaleDecimal() {
+  const QString point = QLocale::system().decimalPoint();
+  return point.isEmpty() || point.at(0).unicode() > 127 ? '.' : point.at(0).toLatin1();
+}
+
+void DesignBar(ScrollBar& bar, const BarSpec& spec) {
+  bar.SetMin(spec.min);
+  bar.SetMax(spec.max);
+  bar.SetSmallChange(spec.smallChange);
+  bar.SetLargeChange(spec.largeChange);
+  bar.SetValue(spec.newSail);
+}
+
+}  // namespace
+
+Create1::Create1(Program& program) : Form(program.services(), "create1"), program_(program) {
+  LluffScroll.onChange = [this] {
+    CheckAllLimits();
+    RefreshEditor();
+  };
+  LleechScroll.onChange = [this] {
+    CheckLeech();
+    RefreshEditor();
+  };
+  LfootScroll.onChange = [this] {
+    CheckFoot();
+    CheckGirth();
+    RefreshEditor();
+  };
+  Girth1Scroll.onChange = [this] {
+    CheckGirth();
+    RefreshEditor();
+  };
+  HScroll1.onChange = [this] {
+    model().sail.VerticalFactor = HScroll1.Value();
+    RefreshEditor();
+  };
+  HScroll2.onChange = [this] {
+    model().sail.FootRoach = HScroll2.Value();
+    RefreshEditor();
+  };
+  TwistScroll.onChange = [this] {
+    model().sail.TwistFactor = static_cast<Single>(TwistScroll.Value() / 100.0);
+    RefreshEditor();
+  };
+  HScroll4.onChange = [this] {
+    SailParameters& sail = model().sail;
+    sail.FootAngle = static_cast<Single>(HScroll4.Value() / 100.0);
+    sail.FootDepth = FootDepthOf(sail.FootAngle);
+    RefreshEditor();
+  };
+  EllipScroll.onChange = [this] {
+    model().sail.EllipticityFactor = static_cast<Single>(EllipScroll.Value() / 100.0 - 0.1);
+    RefreshEditor();
+  };
+  // The two seams stay at least four rows apart: each pushes the other.
+  Mitre1Scroll.onChange = [this] {
+    if (Mitre1Scroll.Value() > Mitre2Scroll.Value() - 4)
+      Mitre2Scroll.SetValue(static_cast<Integer>(Mitre1Scroll.Value() + 4));
+    model().layout.Mitre1 = Mitre1Scroll.Value();
+    RefreshEditor();
+  };
+  Mitre2Scroll.onChange = [this] {
+    if (Mitre2Scroll.Value() < Mitre1Scroll.Value() + 4)
+      Mitre1Scroll.SetValue(static_cast<Integer>(Mitre2Scroll.Value() - 4));
+    model().layout.Mitre2 = Mitre2Scroll.Value();
+    RefreshEditor();
+  };
+  NpanelScroll.onChange = [this] {
+    model().layout.HeadPanels = static_cast<Integer>(2 * NpanelScroll.Value());
+    RefreshEditor();
+  };
+  Npanv2Scroll.onChange = [this] {
+    model().layout.BottomPanels = Npanv2Scroll.Value();
+    RefreshEditor();
+  };
+
+  SailName.onKeyPress = [this](Integer& key) {
+    if (key == 13) CommitSailName();
+  };
+  SailName.onLostFocus = [this] { CommitSailName(); };
+  Picture1.onClick = [this] { Picture1Click(); };
+  Develop.onClick = [this] { DevelopClick(); };
+  Cancel.onClick = [this] { program_.menu1().Show(); };
+
+  fmenu.onClick = [this] { CommitSailName(); };
+  fNew.onClick = [this] { NewCommand(); };
+  fOpen.onClick = [this] { OpenCommand(); };
+  fPrint_Data.onClick = [this] { FileCommandStart(); };
+  fSave_Data.onClick = [this] { SaveDataCommand(); };
+  fsave_vrml1.onClick = [this] { SaveVrmlCommand(); };
+  fquit.onClick = [this] {
+    FileCommandStart();
+    program_.menu1().Show();
+  };
+  clothMenu.onClick = [this] { program_.cloth1().Show(); };
+}
+
+SailModel& Create1::model() { return program_.model(); }
+
+FileDialog& Create1::CMDialog1() { return services().CMDialog1(); }
+
+void Create1::Design() {
+  SetCaption("VANTREL6   Creating a new sail");
+  SetWidth(8880);
+  SetHeight(6495);
+  SetBackColor(kWhite);
+  SetMinimizeButton(false);
+  SetMinimumSize(kMinWidth, kMinHeight);
+  SetFontSize(8.25f);
+  SetFontBold(true);
+
+  DesignBar(LluffScroll, kLluffBar);
+  DesignBar(LleechScroll, kLleechBar);
+  DesignBar(LfootScroll, kLfootBar);
+  DesignBar(Girth1Scroll, kGirthBar);
+  DesignBar(HScroll1, kVerticalFactorBar);
+  DesignBar(HScroll2, kFootRoachBar);
+  DesignBar(TwistScroll, kTwistBar);
+  DesignBar(HScroll4, kFootAngleBar);
+  DesignBar(EllipScroll, kEllipBar);
+  DesignBar(Mitre1Scroll, kMitre1Bar);
+  DesignBar(Mitre2Scroll, kMitre2Bar);
+  DesignBar(NpanelScroll, kNpanelBar);
+  DesignBar(Npanv2Scroll, kNpanv2Bar);
+  LluffScroll.SetWidth(255);
+  LleechScroll.SetWidth(255);
+  LfootScroll.SetHeight(255);
+  Girth1Scroll.SetHeight(255);
+  HScroll2.SetHeight(252);
+  HScroll1.SetHeight(240);
+  TwistScroll.SetHeight(252);
+  HScroll4.SetHeight(252);
+  EllipScroll.SetHeight(255);
+  Mitre1Scroll.SetHeight(252);
+  Mitre2Scroll.SetHeight(252);
+  NpanelScroll.SetHeight(255);
+  Npanv2Scroll.SetHeight(252);
+
+  Picture1.SetBackColor(kWindowBackground);
+  Picture1.SetForeColor(kWindowText);
+  SailName.SetHeight(285);
+  SailName.SetText("NEW");
+  SailName.SetBackColor(kRed);
+  if (auto* edit = qobject_cast<QLineEdit*>(SailName.Widget())) edit->setAlignment(Qt::AlignCenter);
+  Label10.SetBackColor(kWhite);
+
+  fmenu.SetCaption("&File       ");
+  fNew.SetCaption("&New");
+  fNew.SetShortcut("Ctrl+N");
+  fsep1.SetCaption("-");
+  fOpen.SetCaption("&Open");
+  fOpen.SetShortcut("Ctrl+O");
+  fsep2.SetCaption("-");
+  fPrint_Data.SetCaption("&Print data");
+  fPrint_Data.SetShortcut("Ctrl+P");
+  fsep3.SetCaption("-");
+  fSave.SetCaption("&Save");
+  fSave_Data.SetCaption("Data");
+  fSave_Data.SetShortcut("Ctrl+D");
+  fsave_vrml1.SetCaption("VRML1.0");
+  fsep4.SetCaption("-");
+  fquit.SetCaption("&Quit");
+  fquit.SetShortcut("Ctrl+Q");
+  clothMenu.SetCaption("&Cloth    ");
+}
+
+void Create1::OnLoad() {
+  SetNewSailDefaults();
+  SetWidth(std::max(0.9f * ScreenWidth(), kMinWidth));
+  SetHeight(std::max(0.9f * ScreenHeight(), kMinHeight));
+  SetTop((ScreenHeight() - Height()) / 2 - 200);
+  SetLeft((ScreenWidth() - Width()) / 2 - 200);
+  SetMousePointer(0);
+}
+
+void Create1::SetNewSailDefaults() {
+  SailModel& m = model();
+  m.sail.SailFileName = kNewSailName;
+  SailName.SetText(m.sail.SailFileName);
+  CommitSailName();
+  m.sail.FootAngle = kNewSailFootAngle;
+  HScroll4.SetValue(ToInteger(m.sail.FootAngle * 100.0));
+  m.sail.FootDepth = FootDepthOf(0.75);
+  m.layout.HeadPanels = 8;
+  NpanelScroll.SetValue(static_cast<Integer>(m.layout.HeadPanels / 2));
+  m.layout.BottomPanels = kNpanv2Bar.newSail;
+  Npanv2Scroll.SetValue(kNpanv2Bar.newSail);
+  m.layout.Mitre1 = kMitre1Bar.newSail;
+  Mitre1Scroll.SetValue(kMitre1Bar.newSail);
+  m.layout.Mitre2 = kMitre2Bar.newSail;
+  Mitre2Scroll.SetValue(kMitre2Bar.newSail);
+  LluffScroll.SetValue(kLluffBar.newSail);
+  LleechScroll.SetValue(kLleechBar.newSail);
+  LfootScroll.SetValue(kLfootBar.newSail);
+  Girth1Scroll.SetValue(kGirthBar.newSail);
+  m.sail.EllipticityFactor = 0.1f;
+  EllipScroll.SetValue(kEllipBar.newSail);
+  m.sail.VerticalFactor = kVerticalFactorBar.newSail;
+  HScroll1.SetValue(kVerticalFactorBar.newSail);
+  HScroll2.SetValue(kFootRoachBar.newSail);
+  m.sail.TwistFactor = 0.06f;
+  TwistScroll.SetValue(kTwistBar.newSail);
+  m.cloth.RadialSeamWidth = kNewSailRadialSeam;
+  m.cloth.HorizontalSeamWidth = kNewSailHorizontalSeam;
+  m.cloth.ClothHorizontal = kDefaultClothHorizontal;
+  m.cloth.ClothVertical = kDefaultClothVertical;
+}
+
+// --- limits ------------------------------------------------------------------
+
+void Create1::CheckFoot() {
+  if (0.2 * LluffScroll.Value() > LfootScroll.Value()) {
+    LfootScroll.SetValue(ToInteger(0.2 * LluffScroll.Value()));
+    Label3(1).SetBackColor(kYellow);
+  } else if (1.3 * LluffScroll.Value() < LfootScroll.Value()) {
+    LfootScroll.SetValue(ToInteger(1.3 * LluffScroll.Value()));
+    Label3(1).SetBackColor(kRed);
+  } else {
+    Label3(1).SetBackColor(kWindowBackground);
+  }
+}
+
+void Create1::CheckGirth() {
+  if (0.6 * LfootScroll.Value() >= Girth1Scroll.Value()) {
+    Girth1Scroll.SetValue(ToInteger(0.6 * LfootScroll.Value()));
+    Label5(1).SetBackColor(kYellow);
+  } else if (1.5 * LfootScroll.Value() < Girth1Scroll.Value()) {
+    Girth1Scroll.SetValue(ToInteger(1.5 * LfootScroll.Value()));
+    Label5(1).SetBackColor(kRed);
+  } else if (1.5 * LluffScroll.Value() < Girth1Scroll.Value()) {
+    Girth1Scroll.SetValue(ToInteger(1.5 * LluffScroll.Value()));
+    Label5(1).SetBackColor(kOrange);
+  } else {
+    Label5(1).SetBackColor(kWindowBackground);
+  }
+}
+
+// Colours before it sets: the nested check's colour is the one that stays.
+void Create1::CheckLeech() {
+  if (0.5 * LluffScroll.Value() >= LleechScroll.Value()) {
+    Label4(1).SetBackColor(kYellow);
+    LleechScroll.SetValue(ToInteger(0.5 * LluffScroll.Value()));
+  } else if (LleechScroll.Value() >= LluffScroll.Value()) {
+    Label4(1).SetBackColor(kRed);
+    LleechScroll.SetValue(LluffScroll.Value());
+  } else {
+    Label4(1).SetBackColor(kWindowBackground);
+  }
+}
+
+void Create1::CheckAllLimits() {
+  CheckLeech();
+  CheckFoot();
+  CheckGirth();
+}
+
+void Create1::CommitSailName() {
+  const SailNameResult r = ApplySailNameRules(SailName.Text());
+  for (int k = 0; k < r.beeps; ++k) services().Beep();
+  model().sail.SailFileName = r.name;
+  SailName.SetBackColor(r.colour == NameColour::Red      ? kRed
+                        : r.colour == NameColour::Yellow ? kYellow
+                                                         : kWindowBackground);
+  SailName.SetText(Upper(model().sail.SailFileName));
+}
+
+// Shortcuts choose a File command without opening the menu: a name still
+// being typed is committed here as opening the menu would have done.
+void Create1::FileCommandStart() {
+  if (SailName.Text() != model().sail.SailFileName) CommitSailName();
+}
+
+// --- layout, drawing, refresh ---------------------------------------------------
+
+void Create1::Layout() {
+  const float w = std::max(Width(), kMinWidth);
+  const float h = std::max(Height(), kMinHeight);
+  auto below = [](const Control& c, float gap) { return c.Top() + c.Height() + gap; };
+
+  LluffScroll.SetLeft(5);
+  LluffScroll.SetTop(260);
+  Picture1.Move(LluffScroll.Left() + LluffScroll.Width() + 10, LluffScroll.Top(), w - 4150,
+                h - 1300);
+  LluffScroll.SetHeight(Picture1.Height());
+  Girth1Scroll.Move(Picture1.Left(), 5, Picture1.Width(), Girth1Scroll.Height());
+  LleechScroll.Move(Picture1.Left() + Picture1.Width() + 10, LluffScroll.Top(),
+                    LleechScroll.Width(), Picture1.Height());
+  LfootScroll.Move(Picture1.Left(), below(Picture1, 10), Picture1.Width(), LfootScroll.Height());
+
+  const float x0 = LleechScroll.Left() + LleechScroll.Width() + 100;
+  const float x1 = x0 + 2000;
+  Label2(0).Move(x0, 60, 2000, 220);
+  Label2(1).Move(x1, Label2(0).Top(), 1300, Label2(0).Height());
+  const float lh = Label2(0).Height();
+  Label4(0).Move(x0, below(Label2(0), 50), 2000, lh);
+  Label3(0).Move(x0, below(Label4(0), 50), 2000, lh);
+  Label5(0).Move(x0, below(Label3(0), 50), 2000, lh);
+  Label6(0).Move(x0, below(Label5(0), 50), 2000, 2 * lh);
+  Label7(0).Move(x0, below(Label6(0), 50), 2000, lh);
+  for (auto* pair : {&Label4, &Label3, &Label5, &Label6, &Label7})
+    (*pair)(1).Move(x1, (*pair)(0).Top(), Label2(1).Width(), (*pair)(0).Height());
+
+  auto row = [&](Label& label, const Control& above, float gap, float height, ScrollBar& bar,
+                 float barDown) {
+    label.Move(x0, below(above, gap), 2000, height);
+    bar.Move(x1, label.Top() + barDown, 1250, bar.Height());
+  };
+  row(Label3(2), Label7(0), 100, 250, HScroll2, 0);
+  row(Label2(2), Label3(2), 100, 250, HScroll1, 0);
+  row(twist, Label2(2), 100, 250, TwistScroll, 0);
+  row(Label10, twist, 100, 400, HScroll4, 70);
+  row(Ellipticity, Label10, 100, 250, EllipScroll, 0);
+  row(Label13, Ellipticity, 100, 250, Mitre1Scroll, 0);
+  row(Label14, Label13, 100, 250, Mitre2Scroll, 0);
+  row(Label15, Label14, 100, 380, NpanelScroll, 0);
+  row(Label16, Label15, 50, 380, Npanv2Scroll, 0);
+  sailLabel.Move(x0, below(Label16, 150), 2000, 250);
+  SailName.Move(x1, sailLabel.Top() - 30, 1250, SailName.Height());
+  Develop.Move(x0 + 30, LfootScroll.Top() - 100, x1 - x0 - 200, 350);
+  Cancel.Move(x1, Develop.Top(), 1250, Develop.Height());
+}
+
+void Create1::OnResize() {
+  SetMousePointer(11);
+  Layout();
+  const float wp = Picture1.Width(), hp = Picture1.Height();
+  Picture1.Scale(-0.02f * wp, -0.04f * hp, 1.02f * wp, 1.02f * hp);
+  Label3(2).SetVisible(false);
+  HScroll2.SetVisible(false);
+  if (model().sail.SailFileName != kNewSailName)
+    SetCaption("Vantrel6   Modifying the sail : " + model().sail.SailFileName);
+  else
+    SetCaption("Vantrel6   Creating a new sail");
+  Refresh();
+  DrawSail();
+  DrawCornerNames(Picture1, model(), [this](std::string_view t) { return TextWidth(t); });
+  SetMousePointer(0);
+}
+
+void Create1::DrawSail() {
+  SailModel& m = model();
+  Picture1.Cls();
+  SetMousePointer(11);
+  ComputeSail(m, LluffScroll.Value(), LleechScroll.Value(), LfootScroll.Value(),
+              Girth1Scroll.Value(), HScroll4.Value(), NpanelScroll.Value());
+  SetMousePointer(0);
+  FitSailDrawing(Picture1, m.measures, m.frame.OriginX, m.frame.OriginY, m.frame.DrawScale);
+  DrawSailViews(Picture1, m);
+  Refresh();
+}
+
+void Create1::RefreshEditor() {
+  ++refreshCount_;
+  SetMousePointer(11);
+  Refresh();
+  DrawSail();
+  SailModel& m = model();
+  SailName.SetText(Upper(m.sail.SailFileName));
+
+  const SailMeasures& ms = m.measures;
+  auto mm = [](Single v) { return NumberText(WholePart(v)) + " mm"; };
+  Label2(1).SetCaption(mm(ms.LuffLength));
+  Label4(1).SetCaption(mm(ms.LeechLength));
+  Label3(1).SetCaption(mm(ms.FootLength));
+  Label5(1).SetCaption(mm(ms.MiddleGirth));
+  Label6(1).SetCaption(mm(ms.MaxGirth) + "\n @" + NumberText(static_cast<int>(ms.MaxGirthHeight)) +
+                       " %");
+  const char dec = LocaleDecimal();
+  Label7(1).SetCaption(FormatPattern(ms.SailSurface, " 0.#0", dec) + " m2");
+
+  WriteCaptions();
+  Refresh();
+  program_.layup1().SetMousePointer(0);
+  SetMousePointer(0);
+  program_.menu1().SetMousePointer(0);
+}
+
+void Create1::WriteCaptions() {
+  const SailModel& m = model();
+  const Integer lang = m.ui.Language;
+  if (lang != 0 && lang != 1) return;
+  const bool en = lang == 1;
+  auto pick = [en](const char* english, const char* french) { return en ? english : french; };
+  const char dec = LocaleDecimal();
+  const std::string& name = m.sail.SailFileName;
+
+  if (name == kNewSailName)
+    SetCaption(std::string("Vantrel6 ") +
+               pick("  Geometry of a new spinnaker ", "  G\xC3\xA9om\xC3\xA9trie d'un nouveau spinnaker "));
+  else
+    SetCaption(std::string("Vantrel6 ") +
+               pick("  Geometry : modifying the spinnaker : ",
+                    "  G\xC3\xA9om\xC3\xA9trie : modifier le spinnaker : ") +
+               name);
+  Label2(0).SetCaption(pick("Luff length", "Longueur guindant"));
+  Label3(0).SetCaption(pick("Foot length", "Longueur bordure"));
+  Label4(0).SetCaption(pick("Leech length", "Longueur chute"));
+  Label5(0).SetCaption(pick("Middle girth", "Largeur milieu"));
+  Label6(0).SetCaption(pick("Maximum girth", "Largeur maxi"));
+  Label7(0).SetCaption("Surface");
+  sailLabel.SetCaption(pick("Sail file name :", "Nom fichier voile :"));
+  Develop.SetCaption(pick("Development", "D\xC3\xA9veloppement"));
+  Cancel.SetCaption(pick("Quit", "Quitter"));
+  fmenu.SetCaption(pick("&File", "&Fichier"));
+  fNew.SetCaption(pick("New", "Nouveau"));
+  fOpen.SetCaption(pick("Open file", "Ouvrir fichier"));
+  fPrint_Data.SetCaption(pick("Print data", "ImPrimer donn\xC3\xA9" "es"));
+  fSave.SetCaption(pick("Save", "Sauver"));
+  fSave_Data.SetCaption(pick("Data", "Donn\xC3\xA9" "es"));
+  fsave_vrml1.SetCaption("VRML 1.0");
+  fquit.SetCaption(pick("&Quit", "&Quitter"));
+  clothMenu.SetCaption(pick("Clo&Th", "&Tissus"));
+
+  Label3(2).SetCaption(pick("Foot roach :", "Rond bordure :") +
+                       NumberText(static_cast<int>(HScroll2.Value())) + " %");
+  Label2(2).SetCaption(pick("Vertical factor :", "Coef. vertical :") +
+                       NumberText(static_cast<int>(m.sail.VerticalFactor)));
+  twist.SetCaption(pick("Twist :", "Vrillage :") + NumberText(static_cast<int>(TwistScroll.Value())));
+  Ellipticity.SetCaption(pick("Ellipticity :", "Ellipticit\xC3\xA9 :") +
+                         NumberText(static_cast<int>(EllipScroll.Value())));
+  const Single middleDepth = 100.0f * m.measures.MiddleDepth;
+  Label10.SetCaption(pick("Foot depth   :", "Creux bordure:") +
+                     FormatPattern(100.0 * m.sail.FootDepth, " #.0", dec) + "%\n" +
+                     pick("Middle depth:", "Creux milieu   :") +
+                     FormatPattern(middleDepth, " #.0", dec) + "%");
+  Label13.SetCaption(pick("Seam H1 :", "Couture H1 :") + NumberText(2.5 * m.layout.Mitre1) + " %");
+  Label14.SetCaption(pick("Seam H2 :", "Couture H2 :") + NumberText(2.5 * m.layout.Mitre2) + " %");
+  Label15.SetCaption(pick("Head panels   :", "Panneaux t\xC3\xAAte :") +
+                     NumberText(static_cast<int>(m.layout.HeadPanels)));
+  Label16.SetCaption(pick("Bottom panels :", "Panneaux bas  :") +
+                     NumberText(static_cast<int>(m.layout.BottomPanels)));
+}
+
+// --- commands ------------------------------------------------------------------
+
+void Create1::NewCommand() {
+  FileCommandStart();
+  SetNewSailDefaults();
+}
+
+void Create1::Picture1Click() {
+  Picture1.Cls();
+  RefreshEditor();
+  DrawCornerNames(Picture1, model(), [this](std::string_view t) { return TextWidth(t); });
+}
+
+void Create1::DevelopClick() {
+  Layup1& layup = program_.layup1();
+  layup.VScroll1().SetValue(model().layout.BottomPanels);
+  layup.HScroll1().SetValue(model().layout.CentralOffset);
+  layup.Show();
+}
+
+void Create1::OnUnload(bool& /*cancel*/) { program_.menu1().Show(); }
+
+std::string Create1::NameFromChosenTitle() {
+  const std::string title = Upper(CMDialog1().FileTitle());
+  if (title.size() < 4) Raise(kErrInvalidCall);
+  return title.substr(0, title.size() - 4);
+}
+
+ScrollBar* Create1::BarNamed(std::string_view name) {
+  for (ScrollBar* bar : {static_cast<ScrollBar*>(&LluffScroll), static_cast<ScrollBar*>(&LleechScroll),
+                         static_cast<ScrollBar*>(&LfootScroll), static_cast<ScrollBar*>(&Girth1Scroll),
+                         static_cast<ScrollBar*>(&HScroll1), static_cast<ScrollBar*>(&HScroll2),
+                         static_cast<ScrollBar*>(&TwistScroll), static_cast<ScrollBar*>(&HScroll4),
+                         static_cast<ScrollBar*>(&EllipScroll), static_cast<ScrollBar*>(&Mitre1Scroll),
+                         static_cast<ScrollBar*>(&Mitre2Scroll), static_cast<ScrollBar*>(&NpanelScroll),
+                         static_cast<ScrollBar*>(&Npanv2Scroll)})
+    if (bar->Name() == name) return bar;
+  Raise(kErrInvalidCall);
+}
+
+// A handler's end after a failure: cancelling the dialog is silent.
+void Create1::FileCommandFailed(const RuntimeError& error, std::string_view title) {
+  SetMousePointer(0);
+  if (error.Number() != kErrCancel) services().MsgBox(error.Description(), title);
+}
+
+void Create1::OpenCommand() {
+  FileCommandStart();
+  SailModel& m = model();
+  try {
+    FileDialog& dialog = CMDialog1();
+    dialog.SetCancelError(true);
+    dialog.SetFilter("VANTREL6 files|*.vn6");
+    dialog.SetFileName(m.sail.SailFileName + ".vn6");
+    dialog.ShowOpen();
+    // The name stored in the file replaces the chosen title's; a file that
+    // cannot be read leaves the name as it was.
+    NameFromChosenTitle();
+    const std::string path = dialog.FileName();
+
+    SailDataRecord record;
+    SetMousePointer(11);
+    try {
+      record = ReadSailDataFile(path);
+    } catch (const RuntimeError& e) {
+      SetMousePointer(0);
+      services().MsgBox(e.Description(), "F_lire");
+      return;
+    }
+    SetMousePointer(0);
+
+    ApplySailDataRecord(m, record);
+    SailName.SetBackColor(kWindowBackground);
+    SailName.SetText(Upper(m.sail.SailFileName));
+    const Integer mitre2Now = Mitre2Scroll.Value();
+    for (const BarSetting& s : OpenBarSettings(record, mitre2Now))
+      BarNamed(s.bar->name)->SetValue(s.value);
+    RefreshEditor();
+    Refresh();
+  } catch (const RuntimeError& e) {
+    FileCommandFailed(e, "Create fopen");
+  }
+}
+
+void Create1::SaveDataCommand() {
+  FileCommandStart();
+  SailModel& m = model();
+  m.fileImage.FileLuff = LluffScroll.Value();
+  m.fileImage.FileFoot = LfootScroll.Value();
+  m.fileImage.FileLeech = LleechScroll.Value();
+  m.fileImage.FileGirth = Girth1Scroll.Value();
+  m.fileImage.FileEllipticity = EllipScroll.Value();
+  m.sail.VerticalFactor = HScroll1.Value();
+  m.sail.FootRoach = HScroll2.Value();
+  m.fileImage.FileTwist = TwistScroll.Value();
+  m.sail.FootAngle = static_cast<Single>(HScroll4.Value() / 100.0);
+  m.layout.Mitre1 = Mitre1Scroll.Value();
+  m.layout.Mitre2 = Mitre2Scroll.Value();
+  m.layout.HeadPanels = static_cast<Integer>(2 * NpanelScroll.Value());
+  try {
+    FileDialog& dialog = CMDialog1();
+    dialog.SetCancelError(true);
+    m.sail.SailFileName = Upper(m.sail.SailFileName);
+    dialog.SetDialogTitle("Vantrel6  : Save data file");
+    dialog.SetFilter("VANTREL Files|*.vn6");
+    dialog.SetFileName(m.sail.SailFileName + ".vn6");
+    dialog.ShowSave();
+    const std::string path = dialog.FileName();
+    m.sail.SailFileName = NameFromChosenTitle();
+    SailName.SetText(m.sail.SailFileName);
+
+    SetMousePointer(11);
+    try {
+      WriteSailDataFile(path, m);
+    } catch (const RuntimeError& e) {
+      SetMousePointer(0);
+      services().MsgBox(e.Description(), "F_ecrire");
+      return;
+    }
+    SetMousePointer(0);
+  } catch (const RuntimeError& e) {
+    FileCommandFailed(e, "Create fsave_data");
+  }
+}
+
+void Create1::SaveVrmlCommand() {
+  FileCommandStart();
+  SailModel& m = model();
+  try {
+    FileDialog& dialog = CMDialog1();
+    dialog.SetCancelError(true);
+    m.sail.SailFileName = Upper(m.sail.SailFileName);
+    dialog.SetDialogTitle("Vantrel6  : Save VRML 1.0  file");
+    dialog.SetFilter("VRML Files|*.wrl");
+    dialog.SetFileName(m.sail.SailFileName + ".wrl");
+    dialog.ShowSave();
+    // The name box shows the new name at the next refresh.
+    m.sail.SailFileName = NameFromChosenTitle();
+    WriteVrmlFile(dialog.FileName(), m, m.layout.HeadPanels);
+  } catch (const RuntimeError& e) {
+    FileCommandFailed(e, "Create fsave_VRML");
+  }
+}
+
+}  // namespace vn6
