@@ -3,6 +3,10 @@
 // the cloth width. Each activation fills the boxes from the model; each
 // deactivation reads them back, held to their limits (radial 5..50 mm,
 // horizontal from the radial width up to 60 mm). Modeless; Done1 hides it.
+// The boxes show the widths with the locale's decimal symbol and take "," as
+// well as "."; a number too large for a Single saturates before the limits.
+// The cloth width is never shown: while its box still reads "N/A" the model's
+// width stays, and a number typed there replaces it.
 #include <string_view>
 
 #include "platform/platform.h"
