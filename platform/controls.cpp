@@ -147,7 +147,10 @@ void Control::SetEnabled(bool enabled) {
 
 void Control::SetFocus() {
   EnsureLoaded();
-  if (form_.Window() && form_.Window()->isVisible()) form_.services().forms().SetActive(&form_);
+  if (form_.Window() && form_.Window()->isVisible()) {
+    form_.services().forms().SetActive(&form_);
+    form_.services().forms().SyncQtActivation(&form_);
+  }
   if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -108,6 +108,14 @@ QWidget* FormRegistry::DialogParent() const {
 }
 
 namespace {
+// Offscreen, showing or hiding a window queues its activation; take it now,
+// so it cannot overturn our own activation later.
+void TakeQueuedActivation() {
+  if (HeadlessPlatform()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+}  // namespace
+
+namespace {
 // Brings the Qt side along with our bookkeeping, so keyboard focus follows.
 void RaiseWindow(Form* form, RegistryEventFilter* filter) {
   QMainWindow* w = form->Loaded() ? form->Window() : nullptr;
@@ -127,6 +135,11 @@ void RaiseWindow(Form* form, RegistryEventFilter* filter) {
   }
 }
 }  // namespace
+
+void FormRegistry::SyncQtActivation(Form* form) {
+  if (form && form->window_ && QApplication::activeWindow() != form->window_)
+    RaiseWindow(form, static_cast<RegistryEventFilter*>(filter_));
+}
 
 void FormRegistry::SetActive(Form* form) {
   if (services_.Ending() || !form || form == active_) return;
@@ -160,7 +173,11 @@ void FormRegistry::ActiveGone(Form* form, bool deactivate) {
 }
 
 bool FormRegistry::MousePressed(Form* form) {
-  if (form == active_ || InModal() || services_.Ending()) return false;
+  if (InModal() || services_.Ending()) return false;
+  if (form == active_) {
+    if (HeadlessPlatform()) SyncQtActivation(form);
+    return false;
+  }
   if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
   services_.Dispatch([this, form] { SetActive(form); });
   return true;
@@ -308,6 +325,7 @@ void Form::Destroy() {
   w->hide();
   w->deleteLater();
   state_ = State::Unloaded;
+  TakeQueuedActivation();
 }
 
 void Form::HideWithoutHandlers() {
@@ -321,6 +339,8 @@ void Form::Show() {
   if (!window_->isVisible()) {
     ++suppressResize_;
     window_->show();
+    TakeQueuedActivation();
+    if (!window_) return;  // unloaded by a handler run meanwhile
     if (!shownOnce_) {
       // The frame is known now: keep the outer size and place the program gave.
       const QRect frame = window_->frameGeometry();
@@ -344,6 +364,7 @@ void Form::Hide() {
   EnsureLoaded();
   if (!window_ || !window_->isVisible()) return;
   window_->hide();
+  TakeQueuedActivation();
   registry().ActiveGone(this, true);
 }
 

@@ -29,6 +29,8 @@ class FormRegistry {
   // The active form was hidden or unloaded: the most recently active other
   // visible form becomes active (deactivate: run the old form's Deactivate).
   void ActiveGone(Form* form, bool deactivate);
+  // Brings Qt's active window in line with ours (keyboard focus follows it).
+  void SyncQtActivation(Form* form);
   // The form of a widget (its top-level window), or nullptr if not ours.
   Form* FormOf(const QWidget* widget) const;
   const std::vector<Form*>& forms() const { return forms_; }

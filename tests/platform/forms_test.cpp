@@ -94,6 +94,18 @@ TEST_F(FormsTest, SwitchingFormsDeactivatesTheOldBeforeActivatingTheNew) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(FormsTest, QtsActiveWindowFollowsOurs) {
+  a.Show();
+  b.Show();
+  a.Activate();
+  Pump();
+  EXPECT_EQ(QApplication::activeWindow(), a.Window());
+  EXPECT_TRUE(a.IsActive());
+  b.Hide();
+  Pump();
+  EXPECT_EQ(QApplication::activeWindow(), a.Window());
+}
+
 TEST_F(FormsTest, HidingTheActiveFormActivatesTheOneBefore) {
   a.Show();
   b.Show();
