@@ -1,6 +1,22 @@
-#include <cstdio>
+// Vantrel6: one sail model, the platform's services, the four windows; the
+// program starts in its start window and ends only from there.
+#include <QApplication>
 
-int main() {
-  std::puts("Vantrel6: the windows are not built yet.");
-  return 0;
+#include "design/sail_model.h"
+#include "design/windows/menu1.h"
+#include "design/windows/program.h"
+#include "platform/services.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Vantrel6"));
+  // Closing a window never ends the program by itself: the start window does.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  auto model = vn6::MakeSailModel();
+  vn6::QtServices services;
+  vn6::Program program(*model, services);
+  services.Dispatch([&] { program.menu1().Show(); });
+  if (services.Ending()) return 0;  // ended during start-up
+  return QApplication::exec();
 }
