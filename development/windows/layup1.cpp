@@ -3,6 +3,9 @@
 #include <QMainWindow>
 #include <algorithm>
 
+#include "design/compute_sail.h"
+#include "design/windows/create1.h"
+#include "design/windows/menu1.h"
 #include "design/windows/program.h"
 #include "development/development.h"
 #include "development/windows/print_dev.h"
@@ -21,7 +24,7 @@ Layup1::Layup1(Program& program) : Form(program.services(), "layup1"), program_(
   };
   plotteur_.OnClick([this](Integer index) { PlotteurClick(program_, index); });
   printDev_.onClick = [this] { PrintDevClick(program_); };
-  cancel_.onClick = [this] {};
+  cancel_.onClick = [this] { program_.create1().Show(); };
 }
 
 Layup1::~Layup1() = default;
@@ -132,13 +135,34 @@ void Layup1::OnDeactivate() {
   layout.BottomPanels = vScroll1_.Value();
 }
 
-void Layup1::OnUnload(bool& /*cancel*/) {}
+void Layup1::OnUnload(bool& /*cancel*/) { program_.menu1().Show(); }
 
 void Layup1::DevelopLayup() {
   SailModel& m = program_.model();
   m.layout.CentralOffset = hScroll1_.Value();
   m.layout.BottomPanels = vScroll1_.Value();
 
+  // Touching the editor's bar loads the editor when it was closed, and its
+  // load writes a new sail's values (the bottom panels among them) before
+  // the number is read for the write.
+  Create1& editor = program_.create1();
+  const bool reloaded = !editor.Loaded();
+  editor.Load();
+  editor.Npanv2Scroll.SetValue(m.layout.BottomPanels);
+  if (reloaded) {
+    // The reloaded editor computed nothing: compute its sail now, so that the
+    // mesh, the panel counts and the development belong to one design, and
+    // let the bars show that design's settings.
+    ComputeSail(m, editor.LluffScroll.Value(), editor.LleechScroll.Value(),
+                editor.LfootScroll.Value(), editor.Girth1Scroll.Value(), editor.HScroll4.Value(),
+                editor.NpanelScroll.Value());
+    hScroll1_.SetValue(std::clamp<Integer>(m.layout.CentralOffset, 0, 2));
+    vScroll1_.SetValue(std::clamp<Integer>(m.layout.BottomPanels, 3, 30));
+    m.layout.CentralOffset = hScroll1_.Value();
+    m.layout.BottomPanels = vScroll1_.Value();
+  }
+
+  ++developCount_;
   picture1_.Cls();
   FitLayupDrawing(m, picture1_, m.frame.OriginX, m.frame.OriginY, m.frame.DrawScale);
   DevelopHeadSection(m);

@@ -28,6 +28,8 @@ class Layup1 : public Form {
   // to the editor, develops the head panels and both bands, places the seam
   // junctions and draws the result.
   void DevelopLayup();
+  // How many developments have run since the program started (for tests).
+  int DevelopCount() const { return developCount_; }
 
   // The smallest outer size the user can give the window (twips): the picture
   // keeps a positive size and every control stays inside the window.
@@ -56,6 +58,7 @@ class Layup1 : public Form {
   CommandButton printDev_{*this, "PrintDev"};
   CommandButton cancel_{*this, "Cancel"};
   SegH1Array segH1_;
+  int developCount_ = 0;
 };
 
 }  // namespace vn6

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../development/layup_recording.h"
+#include "development/printed_development.h"
+#include "development/windows/print_dev.h"
+#include "editor_fixture.h"
+
+namespace vn6::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Output of a shell command and its exit status.
+struct ShellRun {
+  int status;
+  std::string out;
+};
+ShellRun Shell(const std::string& command) {
+  ShellRun r{-1, {}};
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return r;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, pipe)) r.out += buf;
+  r.status = pclose(pipe);
+  return r;
+}
+
+int PdfPages(const fs::path& file) {
+  const ShellRun r = Shell("pdfinfo '" + file.string() + "'");
+  EXPECT_EQ(r.status, 0) << r.out;
+  const auto at = r.out.find("Pages:");
+  if (at == std::string::npos) return -1;
+  return std::atoi(r.out.c_str() + at + 6);
+}
+
+// A recording printer that hands its calls to the test when the command is done.
+class KeptPrinter : public RecordingPrinter {
+ public:
+  explicit KeptPrinter(std::vector<Op>* keep) : keep_(keep) {}
+  ~KeptPrinter() override { *keep_ = ops; }
+
+ private:
+  std::vector<Op>* keep_;
+};
+
+class PrintDev : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    dir_ = fs::temp_directory_path() / ("vn6_printdev_" + std::to_string(getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    ProgramFixture::TearDown();
+  }
+
+  Layup1& Develop(int halfHeadPanels = 4) {
+    Create1& e = OpenEditor();
+    e.NpanelScroll.SetValue(static_cast<Integer>(halfHeadPanels));
+    e.Develop.Press();
+    return program().layup1();
+  }
+
+  // The pages each job should have on the PDF paper: the same jobs on a
+  // recording printer with the PDF surface's page and line height.
+  std::vector<int> ExpectedPages() {
+    auto pdf = QtPrintSurface::ForPdfFiles({(dir_ / "measure.pdf").string()});
+    pdf->SetFontSize(10);
+    std::vector<int> pages;
+    for (auto job : {PrintHeadSection, PrintMiddleSection, PrintBottomSection}) {
+      RecordingPrinter p;
+      p.width = pdf->Width();
+      p.height = pdf->Height();
+      p.lineHeight = pdf->TextHeight("0");
+      job(model(), p);
+      pages.push_back(p.pages);
+    }
+    return pages;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(PrintDev, ThreeJobsOnThePrinterHeadFirst) {
+  Layup1& l = Develop();
+  std::vector<Op> ops;
+  services().SetPrinterFactory(
+      [&](const PrintRequest&) { return std::make_unique<KeptPrinter>(&ops); });
+  const int count = l.DevelopCount();
+  l.PrintDev().Press();
+  ASSERT_EQ(services().printRequests().size(), 1u);
+  EXPECT_EQ(services().printRequests()[0].proposedName, "NEW_SPI");
+  EXPECT_EQ(services().printRequests()[0].jobs, (std::vector<std::string>{"head", "middle", "bottom"}));
+  std::vector<std::string> titles;
+  int docs = 0;
+  for (const Op& op : ops) {
+    if (op.kind == Op::EndDoc) ++docs;
+    if (op.kind == Op::Print && op.text.find("section") != std::string::npos)
+      titles.push_back(op.text + "@" + std::to_string(docs));
+  }
+  EXPECT_EQ(docs, 3);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Head section@0", "Middle section@1",
+                                              "Bottom section@2"}));
+  EXPECT_EQ(l.DevelopCount(), count);  // prints what is shown
+  EXPECT_TRUE(services().messages().empty());
+}
+
+TEST_F(PrintDev, WithoutAPrinterThreePdfFiles) {
+  for (int half : {4, 32}) {  // 8 head panels; 64, whose tables run over pages
+    Layup1& l = Develop(half);
+    const fs::path chosen = dir_ / ("sail" + std::to_string(half) + ".pdf");
+    services().PdfDialog().QueueAnswer(chosen.string());
+    l.PrintDev().Press();
+    EXPECT_TRUE(services().messages().empty());
+    ASSERT_FALSE(services().PdfDialog().shown().empty());
+    EXPECT_EQ(services().PdfDialog().shown().back().fileName, "NEW_SPI.pdf");
+    const std::vector<int> expected = ExpectedPages();
+    const char* suffixes[] = {"-head", "-middle", "-bottom"};
+    for (int k = 0; k < 3; ++k) {
+      const fs::path file = dir_ / ("sail" + std::to_string(half) + suffixes[k] + ".pdf");
+      ASSERT_TRUE(fs::exists(file)) << file;
+      EXPECT_EQ(PdfPages(file), expected[k]) << file;
+      const ShellRun render = Shell("pdftoppm -r 20 -png '" + file.string() + "' '" +
+                               (dir_ / "page").string() + "'");
+      EXPECT_EQ(render.status, 0) << render.out;
+      EXPECT_EQ(render.out, "") << file;
+    }
+    if (half == 32) {
+      EXPECT_GT(expected[1], 1);
+      EXPECT_GT(expected[2], 1);
+    }
+    EXPECT_FALSE(fs::exists(chosen));
+  }
+}
+
+TEST_F(PrintDev, CancellingTheFileNamePrintsNothing) {
+  Layup1& l = Develop();
+  services().PdfDialog().QueueCancel();
+  l.PrintDev().Press();
+  EXPECT_TRUE(services().messages().empty());
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(PrintDev, FailuresAreReportedWithTheCommandsName) {
+  Layup1& l = Develop();
+  services().SetPrinterFails(true);
+  l.PrintDev().Press();
+  ASSERT_EQ(services().messages().size(), 1u);
+  EXPECT_EQ(services().messages()[0].title, kPrintDevTitle);
+  EXPECT_FALSE(services().messages()[0].text.empty());
+
+  services().SetPrinterFails(false);
+  services().ClearMessages();
+  services().PdfDialog().QueueAnswer((dir_ / "missing" / "folder" / "sail.pdf").string());
+  l.PrintDev().Press();
+  ASSERT_EQ(services().messages().size(), 1u);
+  EXPECT_EQ(services().messages()[0].title, kPrintDevTitle);
+  EXPECT_FALSE(fs::exists(dir_ / "missing" / "folder" / "sail-head.pdf"));
+}
+
+}  // namespace
+}  // namespace vn6::testing
