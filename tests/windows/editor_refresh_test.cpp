@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMainWindow>
+#include <QTest>
 #include <string>
 
 #include "design/design_inputs.h"
@@ -94,6 +96,22 @@ TEST_F(EditorRefresh, FrenchAtTheNextActivation) {
   EXPECT_EQ(e.Caption(), "Vantrel6   Creating a new sail");
   e.Picture1.onClick();
   EXPECT_EQ(e.Caption(), "Vantrel6   G\xC3\xA9om\xC3\xA9trie d'un nouveau spinnaker ");
+}
+
+int PixelsOf(const QImage& image, QRgb rgb) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) ++n;
+  return n;
+}
+
+TEST_F(EditorRefresh, AClickOnThePictureRefreshesIt) {
+  Create1& e = OpenEditor();
+  EXPECT_GT(PixelsOf(e.Picture1.Image(), qRgb(0, 0, 255)), 50);  // the luff, in front and side views
+  const int refreshes = e.RefreshCount();
+  QTest::mouseClick(e.Picture1.Widget(), Qt::LeftButton);
+  EXPECT_EQ(e.RefreshCount(), refreshes + 1);
 }
 
 TEST_F(EditorRefresh, NamedSailInTheCaptions) {
