@@ -29,6 +29,9 @@ Layup1::Layup1(Program& program) : Form(program.services(), "layup1"), program_(
 
 Layup1::~Layup1() = default;
 
+Integer Layup1::HeldCentralOffset(Integer offset) { return std::clamp<Integer>(offset, 0, 2); }
+Integer Layup1::HeldBottomPanels(Integer panels) { return std::clamp<Integer>(panels, 3, 30); }
+
 void Layup1::Design() {
   SetCaption("Lay-up");
   SetBackColor(kWindowBackground);
@@ -121,10 +124,9 @@ void Layup1::SetCaptions() {
 void Layup1::OnActivate() {
   SetMousePointer(11);
   SetCaptions();
-  // Values from an older file may lie outside what the bars can show.
   const PanelLayout& layout = program_.model().layout;
-  hScroll1_.SetValue(std::clamp<Integer>(layout.CentralOffset, 0, 2));
-  vScroll1_.SetValue(std::clamp<Integer>(layout.BottomPanels, 3, 30));
+  hScroll1_.SetValue(HeldCentralOffset(layout.CentralOffset));
+  vScroll1_.SetValue(HeldBottomPanels(layout.BottomPanels));
   DevelopLayup();
   SetMousePointer(0);
 }
@@ -156,8 +158,8 @@ void Layup1::DevelopLayup() {
     ComputeSail(m, editor.LluffScroll.Value(), editor.LleechScroll.Value(),
                 editor.LfootScroll.Value(), editor.Girth1Scroll.Value(), editor.HScroll4.Value(),
                 editor.NpanelScroll.Value());
-    hScroll1_.SetValue(std::clamp<Integer>(m.layout.CentralOffset, 0, 2));
-    vScroll1_.SetValue(std::clamp<Integer>(m.layout.BottomPanels, 3, 30));
+    hScroll1_.SetValue(HeldCentralOffset(m.layout.CentralOffset));
+    vScroll1_.SetValue(HeldBottomPanels(m.layout.BottomPanels));
     m.layout.CentralOffset = hScroll1_.Value();
     m.layout.BottomPanels = vScroll1_.Value();
   }

@@ -31,6 +31,12 @@ class Layup1 : public Form {
   // How many developments have run since the program started (for tests).
   int DevelopCount() const { return developCount_; }
 
+  // The bars show only central offsets 0..2 and 3..30 bottom panels: a value
+  // from elsewhere (an older sail data file) is held to the range before it
+  // is written into a bar.
+  static Integer HeldCentralOffset(Integer offset);
+  static Integer HeldBottomPanels(Integer panels);
+
   // The smallest outer size the user can give the window (twips): the picture
   // keeps a positive size and every control stays inside the window.
   static constexpr float kMinWidth = 4600;
