@@ -177,10 +177,10 @@ std::unique_ptr<PrintSurface> AskPdfPrinter(FileDialog& dialog, const PrintReque
 int QtPrintSurface::DocumentsEnded() const { return impl_->ended; }
 
 float QtPrintSurface::Width() const {
-  return static_cast<float>(impl_->printer->pageLayout().fullRect(QPageLayout::Point).width() * 20.0);
+  return static_cast<float>(impl_->printer->pageLayout().fullRect(QPageLayout::Millimeter).width() / 25.4 * 1440.0);
 }
 float QtPrintSurface::Height() const {
-  return static_cast<float>(impl_->printer->pageLayout().fullRect(QPageLayout::Point).height() * 20.0);
+  return static_cast<float>(impl_->printer->pageLayout().fullRect(QPageLayout::Millimeter).height() / 25.4 * 1440.0);
 }
 
 void QtPrintSurface::Cls() {

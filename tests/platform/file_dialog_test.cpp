@@ -1,0 +1,131 @@
+// The common file dialog: kept properties, full path and title out, cancel as
+// error 32755, the scripted version for tests, and Qt's real dialog.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "base/errors.h"
+#include "platform/file_dialog.h"
+#include "test_forms.h"
+
+namespace vn6::testing {
+namespace {
+
+TEST(FileDialog, ConfirmedSetsPathTitleAndFolderAndKeepsTheRest) {
+  ScriptedFileDialog d;
+  d.SetCancelError(true);
+  d.SetDialogTitle("Save DXF");
+  d.SetFilter("DXF files|*.dxf");
+  d.SetFileName("hdle01.dxf");
+  d.QueueAnswer("/tmp/sails/hdle01.dxf");
+  d.SetAction(2);
+  EXPECT_EQ(d.FileName(), "/tmp/sails/hdle01.dxf");
+  EXPECT_EQ(d.FileTitle(), "hdle01.dxf");
+  EXPECT_EQ(d.InitDir(), "/tmp/sails");
+  // A later command that sets only the name finds every other property kept.
+  d.SetFileName("NEW_SPI.vn6");
+  d.QueueAnswer("/tmp/sails/NEW_SPI.vn6");
+  d.SetAction(1);
+  ASSERT_EQ(d.shown().size(), 2u);
+  const auto& second = d.shown()[1];
+  EXPECT_EQ(second.mode, FileDialog::Mode::Open);
+  EXPECT_EQ(second.dialogTitle, "Save DXF");
+  EXPECT_EQ(second.filter, "DXF files|*.dxf");
+  EXPECT_EQ(second.fileName, "NEW_SPI.vn6");
+  EXPECT_EQ(second.initDir, "/tmp/sails");
+  EXPECT_TRUE(second.cancelError);
+}
+
+TEST(FileDialog, CancelIsError32755OnlyWithCancelError) {
+  ScriptedFileDialog d;
+  d.SetFileName("a.vn6");
+  d.QueueCancel();
+  EXPECT_NO_THROW(d.SetAction(1));
+  EXPECT_EQ(d.FileName(), "a.vn6");
+  d.SetCancelError(true);
+  d.QueueCancel();
+  try {
+    d.SetAction(2);
+    ADD_FAILURE();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 32755);
+  }
+  EXPECT_EQ(d.FileName(), "a.vn6");
+  EXPECT_THROW(d.SetAction(1), std::logic_error);  // no answer queued: a test fault
+  EXPECT_THROW(d.SetAction(3), RuntimeError);
+}
+
+TEST(FileDialog, QtFilterText) {
+  EXPECT_EQ(QtFilterText("DXF files|*.dxf"), "DXF files (*.dxf)");
+  EXPECT_EQ(QtFilterText("Sail files|*.vn6|All|*.*"), "Sail files (*.vn6);;All (*.*)");
+}
+
+// Qt's own dialog, closed by a timer once it is up.
+class QtDialogTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QtFileDialog dialog;
+  void CloseWith(std::function<void(QFileDialog*)> action) {
+    QTimer::singleShot(0, [action] {
+      if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) action(d);
+    });
+  }
+};
+
+TEST_F(QtDialogTest, ShowsThePropertiesAndReturnsTheChoice) {
+  dialog.SetCancelError(true);
+  dialog.SetDialogTitle("Save the sail data file");
+  dialog.SetFilter("Sail files|*.vn6");
+  dialog.SetFileName("NEW_SPI.vn6");
+  dialog.SetInitDir(dir.path().toStdString());
+  QString title, filters, folder;
+  CloseWith([&](QFileDialog* d) {
+    title = d->windowTitle();
+    filters = d->nameFilters().join(";;");
+    folder = d->directory().absolutePath();
+    d->selectFile(QDir(folder).filePath("MYSAIL.vn6"));
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  dialog.SetAction(2);
+  EXPECT_EQ(title.toStdString(), "Save the sail data file");
+  EXPECT_EQ(filters.toStdString(), "Sail files (*.vn6)");
+  EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
+  EXPECT_EQ(dialog.FileName(), QDir(dir.path()).filePath("MYSAIL.vn6").toStdString());
+  EXPECT_EQ(dialog.FileTitle(), "MYSAIL.vn6");
+}
+
+TEST_F(QtDialogTest, CancelRaises32755) {
+  dialog.SetCancelError(true);
+  dialog.SetInitDir(dir.path().toStdString());
+  CloseWith([](QFileDialog* d) { d->reject(); });
+  try {
+    dialog.SetAction(1);
+    ADD_FAILURE();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kErrCancel);
+  }
+}
+
+TEST_F(QtDialogTest, OpenAcceptsOnlyExistingFilesAndSaveAsksBeforeReplacing) {
+  dialog.SetInitDir(dir.path().toStdString());
+  QFileDialog::FileMode mode{};
+  bool confirm = false;
+  CloseWith([&](QFileDialog* d) {
+    mode = d->fileMode();
+    d->reject();
+  });
+  dialog.SetAction(1);
+  EXPECT_EQ(mode, QFileDialog::ExistingFile);
+  CloseWith([&](QFileDialog* d) {
+    confirm = !d->testOption(QFileDialog::DontConfirmOverwrite) && d->acceptMode() == QFileDialog::AcceptSave;
+    d->reject();
+  });
+  dialog.SetAction(2);
+  EXPECT_TRUE(confirm);
+}
+
+}  // namespace
+}  // namespace vn6::testing

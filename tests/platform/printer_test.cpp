@@ -1,0 +1,169 @@
+// The printer as a print surface on PDF files: jobs, pages, page size, print
+// zones and Tab where a PDF reader finds the words; the no-printer road.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "base/errors.h"
+#include "platform/printer.h"
+#include "platform/scripted_services.h"
+#include "tests/support/recording_canvas.h"
+
+namespace vn6::testing {
+namespace {
+
+QString RunTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+  const QRegularExpression re(QStringLiteral("Pages:\\s+(\\d+)"));
+  const auto m = re.match(RunTool(QStringLiteral("pdfinfo"), {pdf}));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The left edge, in points, of each word pdftotext finds on page 1.
+std::map<std::string, std::vector<double>> WordLefts(const QString& pdf) {
+  const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  std::map<std::string, std::vector<double>> out;
+  const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]+)</word>"));
+  for (auto it = re.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    out[m.captured(3).toStdString()].push_back(m.captured(1).toDouble());
+  }
+  return out;
+}
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  std::string Path(const char* name) { return QDir(dir.path()).filePath(name).toStdString(); }
+};
+
+TEST_F(PrinterTest, EachEndDocIsItsOwnPdfWithItsPages) {
+  const auto paths = QtPrintSurface::PdfPathsBeside(Path("SAIL.pdf"), {"head", "middle", "bottom"});
+  EXPECT_EQ(paths, (std::vector<std::string>{Path("SAIL-head.pdf"), Path("SAIL-middle.pdf"), Path("SAIL-bottom.pdf")}));
+  auto printer = QtPrintSurface::ForPdfFiles(paths);
+  for (int job = 0; job < 3; ++job) {
+    printer->SetFontSize(10);
+    printer->PrintItems({Tab(4), Text("NEW_SPI")});
+    printer->Line(4000, 1000, 4000, 400);
+    printer->LineStep(-50, 100);
+    for (int page = 0; page < job; ++page) {
+      printer->NewPage();
+      printer->PSet(100, 100);
+    }
+    printer->EndDoc();
+  }
+  EXPECT_EQ(printer->DocumentsEnded(), 3);
+  for (int job = 0; job < 3; ++job) EXPECT_EQ(PageCount(QString::fromStdString(paths[job])), job + 1);
+}
+
+TEST_F(PrinterTest, PageIsTheLocalePaperInTwipsFromItsCorner) {
+  auto printer = QtPrintSurface::ForPdfFiles({Path("page.pdf")});
+  const PaperSize paper = LocalePaper();
+  EXPECT_NEAR(printer->Width(), paper.widthMm / 25.4 * 1440, 2);
+  EXPECT_NEAR(printer->Height(), paper.heightMm / 25.4 * 1440, 2);
+  printer->Print("x");
+  printer->EndDoc();
+  const QString info = RunTool(QStringLiteral("pdfinfo"), {QString::fromStdString(Path("page.pdf"))});
+  const QRegularExpression re(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+  const auto m = re.match(info);
+  ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+  EXPECT_NEAR(m.captured(1).toDouble(), printer->Width() / 20, 1);
+  EXPECT_NEAR(m.captured(2).toDouble(), printer->Height() / 20, 1);
+}
+
+TEST_F(PrinterTest, TabAndPrintZonesPlaceTheItems) {
+  auto printer = QtPrintSurface::ForPdfFiles({Path("zones.pdf")});
+  printer->SetFontSize(10);
+  const float col = printer->ColumnWidth();
+  ASSERT_GT(col, 50);
+  const float line = printer->TextHeight("0");
+  // Tab(4); "AAA"; "BBB", "CCC", "DDD"   then Tab(20); "EEE"
+  printer->PrintItems({Tab(4), Text("AAA"), Text("BBB"), Zone(), Text("CCC"), Zone(), Text("DDD")});
+  EXPECT_FLOAT_EQ(printer->CurrentX(), 0);
+  EXPECT_FLOAT_EQ(printer->CurrentY(), line);
+  const float bbb = 3 * col + printer->TextWidth("AAA");
+  printer->PrintItems({Tab(20), Text("EEE")});
+  printer->EndDoc();
+  auto words = WordLefts(QString::fromStdString(Path("zones.pdf")));
+  ASSERT_EQ(words["AAABBB"].size(), 1u);  // adjacent items: one word
+  EXPECT_NEAR(words["AAABBB"][0] * 20, 3 * col, 30);
+  EXPECT_NEAR(words["CCC"][0] * 20, 14 * col, 30);
+  EXPECT_NEAR(words["DDD"][0] * 20, 28 * col, 30);
+  EXPECT_NEAR(words["EEE"][0] * 20, 19 * col, 30);
+  EXPECT_LT(bbb, 14 * col);
+}
+
+TEST_F(PrinterTest, AnUnwritableFileIsAPrinterErrorAndAnAbandonedJobLeavesNoFile) {
+  auto bad = QtPrintSurface::ForPdfFiles({Path("no/such/folder/x.pdf")});
+  try {
+    bad->Print("x");
+    ADD_FAILURE();
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kErrPrinter);
+  }
+  {
+    auto printer = QtPrintSurface::ForPdfFiles({Path("abandoned.pdf")});
+    printer->Print("half a job");
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("abandoned.pdf"))));
+}
+
+TEST_F(PrinterTest, WithoutAPrinterTheCommandAsksOnceForAPdfName) {
+  ScriptedServices services;
+  services.CMDialog1().SetFileName("hdle01.dxf");
+  services.PdfDialog().QueueAnswer(Path("MYSAIL.pdf"));
+  auto printer = services.OpenPrinter({"MYSAIL", {"head", "middle", "bottom"}});
+  ASSERT_NE(printer, nullptr);
+  ASSERT_EQ(services.PdfDialog().shown().size(), 1u);
+  const auto& shown = services.PdfDialog().shown()[0];
+  EXPECT_EQ(shown.mode, FileDialog::Mode::SaveAs);
+  EXPECT_EQ(shown.fileName, "MYSAIL.pdf");
+  EXPECT_EQ(shown.filter, "PDF files|*.pdf");
+  EXPECT_EQ(services.CMDialog1().FileName(), "hdle01.dxf");  // CMDialog1 untouched
+  for (int job = 0; job < 3; ++job) {
+    printer->Print("section");
+    printer->EndDoc();
+  }
+  for (const char* name : {"MYSAIL-head.pdf", "MYSAIL-middle.pdf", "MYSAIL-bottom.pdf"})
+    EXPECT_EQ(PageCount(QString::fromStdString(Path(name))), 1) << name;
+  // Cancelled: nothing to print on.
+  services.PdfDialog().QueueCancel();
+  EXPECT_EQ(services.OpenPrinter({"MYSAIL", {"head"}}), nullptr);
+  services.SetPrinterFails(true);
+  EXPECT_THROW(services.OpenPrinter({"MYSAIL", {"head"}}), RuntimeError);
+}
+
+TEST(RecordingPrintSurface, ZonesTabAndPages) {
+  RecordingPrintSurface p(11906, 16838, 100, 240);
+  p.PrintItems({Tab(4), Text(" 12 "), Zone(), Text("-3 "), Zone(), Zone(), Text("x")});
+  p.PrintItems({Text("abcdef"), Tab(3), Text("y")});  // past column 3: next line
+  p.PrintItems({});
+  p.NewPage();
+  p.Print("page 2");
+  p.EndDoc();
+  const auto texts = p.CallsOf(CanvasCall::Kind::Print);
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_FLOAT_EQ(texts[0].x1, 300);
+  EXPECT_FLOAT_EQ(texts[1].x1, 1400);
+  EXPECT_FLOAT_EQ(texts[2].x1, 4200);
+  EXPECT_FLOAT_EQ(texts[3].y1, 240);
+  EXPECT_FLOAT_EQ(texts[4].x1, 200);
+  EXPECT_FLOAT_EQ(texts[4].y1, 480);
+  EXPECT_EQ(texts[5].page, 2);
+  EXPECT_FLOAT_EQ(texts[5].y1, 0);
+  EXPECT_EQ(p.DocumentsEnded(), 1);
+}
+
+}  // namespace
+}  // namespace vn6::testing
