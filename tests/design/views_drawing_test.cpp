@@ -7,67 +7,14 @@
 #include <vector>
 
 #include "design/sail_views.h"
+#include "tests/support/recording_canvas.h"
 
 namespace vn6 {
 namespace {
 
-// Records every drawing call with the pen state it was made with.
-struct Op {
-  enum Kind { Move, Line, Text } kind;
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool foreground = false;  // no colour given: the foreground colour
-  Color color = 0;
-  int width = 1;
-  LineStyle style = LineStyle::Solid;
-  std::string text;
-};
-
-class Recorder : public Canvas {
- public:
-  Recorder(float w, float h) : w_(w), h_(h) {}
-  std::vector<Op> ops;
-
-  float Width() const override { return w_; }
-  float Height() const override { return h_; }
-  void Cls() override { ops.clear(); }
-  void PSet(float x, float y) override { Add(Op::Move, x, y, x, y, true, fore_); }
-  void PSet(float x, float y, Color c) override { Add(Op::Move, x, y, x, y, false, c); }
-  void Line(float a, float b, float c, float d) override { Add(Op::Line, a, b, c, d, true, fore_); }
-  void Line(float a, float b, float c, float d, Color k) override {
-    Add(Op::Line, a, b, c, d, false, k);
-  }
-  void LineTo(float x, float y) override { Add(Op::Line, cx_, cy_, x, y, true, fore_); }
-  void LineTo(float x, float y, Color c) override { Add(Op::Line, cx_, cy_, x, y, false, c); }
-  void Print(std::string_view text) override {
-    Op op{Op::Text, cx_, cy_, cx_, cy_, true, fore_, width_, style_, std::string(text)};
-    ops.push_back(op);
-    cx_ = 0;
-    cy_ += 200;
-  }
-  float TextWidth(std::string_view t) const override { return 1000.0f * t.size(); }
-  float TextHeight(std::string_view) const override { return 200; }
-  float CurrentX() const override { return cx_; }
-  float CurrentY() const override { return cy_; }
-  void SetCurrentX(float x) override { cx_ = x; }
-  void SetCurrentY(float y) override { cy_ = y; }
-  void SetDrawWidth(int p) override { width_ = p; }
-  int DrawWidth() const override { return width_; }
-  void SetDrawStyle(LineStyle s) override { style_ = s; }
-  LineStyle DrawStyle() const override { return style_; }
-  void SetForeColor(Color c) override { fore_ = c; }
-  Color ForeColor() const override { return fore_; }
-
- private:
-  void Add(Op::Kind k, float a, float b, float c, float d, bool fg, Color col) {
-    ops.push_back(Op{k, a, b, c, d, fg, col, width_, style_, {}});
-    cx_ = c;
-    cy_ = d;
-  }
-  float w_, h_, cx_ = 0, cy_ = 0;
-  int width_ = 1;
-  LineStyle style_ = LineStyle::Solid;
-  Color fore_ = kBlack;
-};
+using Op = testing::CanvasCall;
+using Kind = testing::CanvasCall::Kind;
+using Recorder = testing::RecordingCanvas;
 
 // A mesh whose front points tell their meridian and row: F(i, j) = (100 i, 10 j)
 // with the frame at the origin and scale 1.
@@ -104,9 +51,9 @@ struct PenRun {
 std::vector<PenRun> Runs(const std::vector<Op>& ops) {
   std::vector<PenRun> runs;
   for (const Op& op : ops) {
-    PenRun r{op.kind == Op::Move ? 'M' : 'L', op.foreground ? 0u : op.color, op.foreground,
+    PenRun r{op.kind == Kind::PSet ? 'M' : 'L', op.ownColor ? op.color : 0u, !op.ownColor,
           op.width, op.style == LineStyle::Dotted, 1};
-    if (op.kind != Op::Move && !runs.empty()) {
+    if (op.kind != Kind::PSet && !runs.empty()) {
       PenRun& last = runs.back();
       PenRun probe = r;
       probe.count = last.count;
@@ -153,7 +100,7 @@ TEST(SailViews, StrokesColoursWidthsAndOrderForSixPanels) {
   add({M(2), L(kBlue, 2, 41), {'M', 0, true, 1, true, 1}, L(kRed, 1, 41, true), M(1),
        L(kCentre, 1, 41), M(1), L(kSection, 1, 13), M(2), L(kH1, 2, 13), M(2), L(kH2, 2, 13),
        M(1), Fg(13)});
-  EXPECT_EQ(Runs(rec.ops), want);
+  EXPECT_EQ(Runs(rec.calls()), want);
 
   EXPECT_EQ(rec.DrawWidth(), 1);
   EXPECT_EQ(rec.DrawStyle(), LineStyle::Solid);
@@ -172,13 +119,13 @@ TEST(SailViews, SixPanelSeamsJoinTheRightMeridians) {
   auto model = GridModel(6, 16, 28, 5);
   Recorder rec(9000, 6000);
   DrawSailViews(rec, *model);
-  const auto& ops = rec.ops;
+  const auto& ops = rec.calls();
 
   // luff and leech (1 + 40 each), then six radial seams of the head (1 + 16 each)
   std::size_t k = 82;
   std::vector<std::pair<int, int>> radialEnds;
   for (int seam = 0; seam < 6; ++seam, k += 17) {
-    ASSERT_EQ(ops[k].kind, Op::Move);
+    ASSERT_EQ(ops[k].kind, Kind::PSet);
     EXPECT_EQ(FrontIJ(ops[k].x1, ops[k].y1), std::make_pair(0, 0));
     radialEnds.push_back(FrontIJ(ops[k + 16].x2, ops[k + 16].y2));
   }
@@ -216,25 +163,25 @@ TEST(SailViews, PlanAndSideProjections) {
 
   // row 16: the plan view's first line, from its head point to P(-N, 10)
   std::size_t plan = 0;
-  while (!(rec.ops[plan].kind == Op::Line && rec.ops[plan].color == kPlanLuff)) ++plan;
-  EXPECT_FLOAT_EQ(rec.ops[plan].x1, x0);
-  EXPECT_FLOAT_EQ(rec.ops[plan].y1, yp + s * tackY);
-  EXPECT_FLOAT_EQ(rec.ops[plan].x2, x0 + s * m.MeshX(-6, 10));
-  EXPECT_FLOAT_EQ(rec.ops[plan].y2, yp + s * (tackY + m.MeshZ(-6, 10)));
+  while (!(rec.calls()[plan].kind == Kind::Line && rec.calls()[plan].color == kPlanLuff)) ++plan;
+  EXPECT_FLOAT_EQ(rec.calls()[plan].x1, x0);
+  EXPECT_FLOAT_EQ(rec.calls()[plan].y1, yp + s * tackY);
+  EXPECT_FLOAT_EQ(rec.calls()[plan].x2, x0 + s * m.MeshX(-6, 10));
+  EXPECT_FLOAT_EQ(rec.calls()[plan].y2, yp + s * (tackY + m.MeshZ(-6, 10)));
 
   // row 28: the side view's luff starts at its head point, 100 right of the clew
   const Single xs = x0 + s * (model->measures.ClewX - 0) + 100;
   std::size_t side = plan;
-  while (!(rec.ops[side].kind == Op::Move && rec.ops[side].x1 == xs)) ++side;
-  EXPECT_FLOAT_EQ(rec.ops[side].y1, y0);
-  EXPECT_FLOAT_EQ(rec.ops[side + 2].x2, xs + s * m.MeshZ(-6, 1));
-  EXPECT_FLOAT_EQ(rec.ops[side + 2].y2, y0 + s * m.MeshY(-6, 1));
+  while (!(rec.calls()[side].kind == Kind::PSet && rec.calls()[side].x1 == xs)) ++side;
+  EXPECT_FLOAT_EQ(rec.calls()[side].y1, y0);
+  EXPECT_FLOAT_EQ(rec.calls()[side + 2].x2, xs + s * m.MeshZ(-6, 1));
+  EXPECT_FLOAT_EQ(rec.calls()[side + 2].y2, y0 + s * m.MeshY(-6, 1));
 
   // row 34: the side foot starts at the tack's depth
   const Op& lastMove = [&]() -> const Op& {
-    for (auto it = rec.ops.rbegin(); it != rec.ops.rend(); ++it)
-      if (it->kind == Op::Move) return *it;
-    return rec.ops.front();
+    for (auto it = rec.calls().rbegin(); it != rec.calls().rend(); ++it)
+      if (it->kind == Kind::PSet) return *it;
+    return rec.calls().front();
   }();
   EXPECT_FLOAT_EQ(lastMove.x1, xs + s * 120);
   EXPECT_FLOAT_EQ(lastMove.y1, y0 + s * tackY);
@@ -307,12 +254,12 @@ TEST(SailViews, CornerNamesInBothLanguages) {
     model->ui.Language = language;
     Recorder rec(9000, 6000);
     DrawCornerNames(rec, *model, measure);
-    ASSERT_EQ(rec.ops.size(), want.size());
+    ASSERT_EQ(rec.calls().size(), want.size());
     for (std::size_t k = 0; k < want.size(); ++k) {
-      EXPECT_EQ(rec.ops[k].kind, Op::Text);
-      EXPECT_EQ(rec.ops[k].text, want[k].word);
-      EXPECT_FLOAT_EQ(rec.ops[k].x1, want[k].x) << want[k].word;
-      EXPECT_FLOAT_EQ(rec.ops[k].y1, want[k].y) << want[k].word;
+      EXPECT_EQ(rec.calls()[k].kind, Kind::Print);
+      EXPECT_EQ(rec.calls()[k].text, want[k].word);
+      EXPECT_FLOAT_EQ(rec.calls()[k].x1, want[k].x) << want[k].word;
+      EXPECT_FLOAT_EQ(rec.calls()[k].y1, want[k].y) << want[k].word;
     }
   };
   const float luffX = 1000 + 0.9f * 0.5f * -800;
@@ -329,7 +276,7 @@ TEST(SailViews, CornerNamesInBothLanguages) {
   model->ui.Language = 7;
   Recorder rec(9000, 6000);
   DrawCornerNames(rec, *model, measure);
-  EXPECT_EQ(rec.ops.front().text, "Luff");
+  EXPECT_EQ(rec.calls().front().text, "Luff");
 }
 
 }  // namespace
