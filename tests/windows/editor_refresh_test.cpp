@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QTest>
 #include <string>
@@ -267,6 +269,22 @@ TEST_F(EditorRefresh, QuitAndCancelKeepTheDesign) {
   EXPECT_TRUE(menu1().IsActive());
   EXPECT_TRUE(e.Loaded());
   EXPECT_EQ(e.LluffScroll.Value(), 7000);
+}
+
+TEST_F(EditorRefresh, MenuShortcuts) {
+  Create1& e = OpenEditor();
+  const std::pair<Menu*, const char*> items[] = {{&e.fNew, "Ctrl+N"},      {&e.fOpen, "Ctrl+O"},
+                                                 {&e.fPrint_Data, "Ctrl+P"}, {&e.fSave_Data, "Ctrl+D"},
+                                                 {&e.fquit, "Ctrl+Q"}};
+  for (const auto& [menu, keys] : items)
+    EXPECT_EQ(menu->Action()->shortcut(), QKeySequence(QString::fromLatin1(keys))) << menu->Name();
+  EXPECT_TRUE(e.fsep1.Action()->isSeparator());
+  EXPECT_EQ(e.fSave_Data.Parent(), &e.fSave);
+  EXPECT_EQ(e.fsave_vrml1.Parent(), &e.fSave);
+  // Ctrl+Q leaves for the start window, keeping the editor
+  QTest::keyClick(static_cast<QWidget*>(e.Window()), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(menu1().IsActive());
+  EXPECT_TRUE(e.Loaded());
 }
 
 TEST_F(EditorRefresh, PrintDataDoesNothing) {
