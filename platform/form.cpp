@@ -184,14 +184,15 @@ bool FormRegistry::MousePressed(Form* form) {
 }
 
 bool FormRegistry::WindowActivated(Form* form) {
-  if (form == active_ || InModal() || services_.Ending() || HeadlessPlatform()) return false;
-  if (QApplication::activeModalWidget()) return false;
+  if (InModal() || services_.Ending() || HeadlessPlatform()) return false;
   auto* filter = static_cast<RegistryEventFilter*>(filter_);
   if (filter && filter->pendingWindow) {
-    // Our own request is on its way: older activations are stale.
-    if (filter->pendingWindow != form->window_ && filter->pendingSince.elapsed() < 1000) return false;
+    // Our own request is on its way: activations that overtake it are stale.
+    const bool ours = filter->pendingWindow == form->window_;
+    if (!ours && filter->pendingSince.elapsed() < 1000) return false;
     filter->pendingWindow = nullptr;
   }
+  if (form == active_ || QApplication::activeModalWidget()) return false;
   services_.Dispatch([this, form] { SetActive(form); });
   return true;
 }
@@ -382,7 +383,9 @@ bool Form::IsActive() const { return registry().Active() == this; }
 
 void Form::Refresh() {
   EnsureLoaded();
-  if (window_ && window_->isVisible()) window_->repaint();
+  // Our handlers finish within milliseconds: a paint queued for the next turn
+  // of the event loop shows the same as one forced now, at a fraction of the cost.
+  if (window_ && window_->isVisible()) window_->update();
 }
 
 void Form::RunResizeIfNeeded() {

@@ -68,7 +68,7 @@ class Form {
   // nothing for a hidden form.
   void Activate();
   bool IsActive() const;
-  // Repaints the window now (Refresh).
+  // Repaints the window (Refresh): queued for the next turn of the event loop.
   void Refresh();
   void Cls() {}  // forms keep no drawing of their own: nothing to clear
 

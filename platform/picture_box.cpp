@@ -21,6 +21,13 @@ namespace vn6 {
 struct PictureBox::Impl {
   QImage image;
   std::optional<QPainter> painter;  // kept open between drawing calls
+  bool updateQueued = false;         // one repaint request per batch of drawing
+  void Changed(QWidget* w) {
+    if (w && !updateQueued) {
+      updateQueued = true;
+      w->update();
+    }
+  }
   void End() { painter.reset(); }
   QPainter& P() {
     if (!painter) {
@@ -44,6 +51,7 @@ class PictureWidget : public QWidget {
     QPainter p(this);
     if (!owner_ || !owner_->impl_) return;
     owner_->impl_->End();
+    owner_->impl_->updateQueued = false;
     p.drawImage(0, 0, owner_->impl_->image);
   }
   void resizeEvent(QResizeEvent* e) override {
@@ -193,7 +201,7 @@ void PictureBox::Cls() {
   im.image.fill(ToQColor(back_));
   currentX_ = ScaleLeft();
   currentY_ = ScaleTop();
-  if (widget_) widget_->update();
+  im.Changed(widget_);
 }
 
 void PictureBox::PSet(float x, float y) { PSet(x, y, fore_); }
@@ -214,7 +222,7 @@ void PictureBox::PSet(float x, float y, Color color) {
   }
   currentX_ = x;
   currentY_ = y;
-  if (widget_) widget_->update();
+  im.Changed(widget_);
 }
 
 void PictureBox::Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, fore_); }
@@ -232,7 +240,7 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, Color color) {
   p.drawLine(QPointF((x1 - l) * kx, (y1 - t) * ky), QPointF((x2 - l) * kx, (y2 - t) * ky));
   currentX_ = x2;
   currentY_ = y2;
-  if (widget_) widget_->update();
+  im.Changed(widget_);
 }
 
 void PictureBox::LineTo(float x2, float y2) { Line(currentX_, currentY_, x2, y2, fore_); }
@@ -252,7 +260,7 @@ void PictureBox::Print(std::string_view text) {
   const float height = TextHeight(text);
   currentX_ = ScaleLeft();
   currentY_ = currentY_ + height;
-  if (widget_) widget_->update();
+  im.Changed(widget_);
 }
 
 float PictureBox::TextWidth(std::string_view text) const {
@@ -310,7 +318,7 @@ Color PictureBox::ForeColor() const {
 
 void PictureBox::Refresh() {
   EnsureLoaded();
-  if (widget_ && widget_->isVisible()) widget_->repaint();
+  if (widget_ && widget_->isVisible()) widget_->update();  // see Form::Refresh
 }
 
 const QImage& PictureBox::Image() const {

@@ -59,7 +59,7 @@ class PictureBox : public Control, public Canvas {
   void SetForeColor(Color color) override;
   Color ForeColor() const override;
 
-  // Repaints the picture on screen now.
+  // Repaints the picture on screen (queued for the next turn of the event loop).
   void Refresh();
   // The backing image (loads the form): for tests.
   const QImage& Image() const;
