@@ -94,7 +94,7 @@ void Menu1::OnLoad() {
                   Option1(1).Width(), Option1(1).Height());
 
   Option1(1).SetValue(true);
-  DrawSketch();
+  DrawSailSketch(Picture1, program_.model().frame.DrawScale);
 
   SetMousePointer(11);
   Show();
@@ -122,21 +122,20 @@ void Menu1::LanguageClick(Integer index) {
   Label2.SetCaption(kWelcome);
 }
 
-// A small spinnaker: across in sketch units scaled to the picture, down in twips.
-void Menu1::DrawSketch() {
+void DrawSailSketch(Canvas& picture, Single& drawScale) {
   static constexpr float kSteps[16][2] = {
       {-400, 500}, {-150, 250}, {-10, 100}, {50, 100},   {100, 50},   {200, 50},
       {200, 0},    {100, -50},  {25, -100}, {-25, -100}, {-100, -100}, {-90, 0},
       {-200, 100}, {-100, 100}, {-200, 300}, {-200, 400}};
-  Single& scale = program_.model().frame.DrawScale;
-  scale = Picture1.Width() / 1500;
-  Picture1.SetDrawWidth(6);
+  drawScale = picture.Width() / 1500;
+  const Single scale = drawScale;
+  picture.SetDrawWidth(6);
   auto step = [&](float dx, float dy) {
-    Picture1.LineTo(Picture1.CurrentX() + dx * scale, Picture1.CurrentY() + dy);
+    picture.LineTo(picture.CurrentX() + dx * scale, picture.CurrentY() + dy);
   };
-  Picture1.PSet(1000 * scale, 300);
+  picture.PSet(1000 * scale, 300);
   for (const auto& s : kSteps) step(s[0], s[1]);
-  Picture1.PSet(900 * scale, 1350);
+  picture.PSet(900 * scale, 1350);
   step(300, 600);
 }
 

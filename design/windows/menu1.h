@@ -7,6 +7,10 @@ namespace vn6 {
 
 class Program;
 
+// The start window's small spinnaker: across in sketch units of picture
+// width / 1500 (written to drawScale), down in twips.
+void DrawSailSketch(Canvas& picture, Single& drawScale);
+
 class Menu1 : public Form {
  public:
   explicit Menu1(Program& program);
@@ -28,7 +32,6 @@ class Menu1 : public Form {
 
  private:
   void LanguageClick(Integer index);
-  void DrawSketch();
 
   Program& program_;
 };

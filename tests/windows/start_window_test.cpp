@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "editor_fixture.h"
+#include "tests/support/recording_canvas.h"
 
 namespace vn6::testing {
 namespace {
@@ -35,6 +36,32 @@ TEST_F(StartWindow, StartUpStateNothingComputed) {
   EXPECT_EQ(m.mesh.MeshY(-8, 40), 0);
   EXPECT_FLOAT_EQ(m.frame.DrawScale, menu1().Picture1.Width() / 1500);
   EXPECT_EQ(menu1().MousePointer(), 0);
+}
+
+TEST(SailSketch, PointsAndSteps) {
+  RecordingCanvas picture(3000, 2100);
+  Single scale = 0;
+  DrawSailSketch(picture, scale);
+  EXPECT_FLOAT_EQ(scale, 2);
+  const auto& calls = picture.calls();
+  ASSERT_EQ(calls.size(), 1u + 16 + 1 + 1);
+  EXPECT_EQ(calls[0].kind, CanvasCall::Kind::PSet);
+  EXPECT_FLOAT_EQ(calls[0].x1, 2000);
+  EXPECT_FLOAT_EQ(calls[0].y1, 300);
+  EXPECT_FLOAT_EQ(calls[1].x2, 2000 - 800);
+  EXPECT_FLOAT_EQ(calls[1].y2, 800);
+  // the sixteen steps add up to (-800, 1600)
+  EXPECT_FLOAT_EQ(calls[16].x2, 2000 - 1600);
+  EXPECT_FLOAT_EQ(calls[16].y2, 300 + 1600);
+  EXPECT_EQ(calls[17].kind, CanvasCall::Kind::PSet);
+  EXPECT_FLOAT_EQ(calls[17].x1, 1800);
+  EXPECT_FLOAT_EQ(calls[17].y1, 1350);
+  EXPECT_FLOAT_EQ(calls[18].x2, 1800 + 600);
+  EXPECT_FLOAT_EQ(calls[18].y2, 1950);
+  for (const auto& c : calls) {
+    EXPECT_EQ(c.width, 6);
+    EXPECT_FALSE(c.ownColor);  // all in the foreground colour
+  }
 }
 
 TEST_F(StartWindow, LayoutAndCaption) {
