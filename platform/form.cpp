@@ -109,9 +109,12 @@ QWidget* FormRegistry::DialogParent() const {
 
 namespace {
 // Offscreen, showing or hiding a window queues its activation; take it now,
-// so it cannot overturn our own activation later.
-void TakeQueuedActivation() {
-  if (HeadlessPlatform()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+// so it cannot overturn our own activation later. Not while an unloaded
+// window waits for its deletion: that may be the window whose event is still
+// being handled further up the stack.
+void TakeQueuedActivation(const FormRegistry& registry) {
+  if (HeadlessPlatform() && registry.DeadWindows() == 0)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 }  // namespace
 
@@ -195,6 +198,12 @@ bool FormRegistry::WindowActivated(Form* form) {
   if (form == active_ || QApplication::activeModalWidget()) return false;
   services_.Dispatch([this, form] { SetActive(form); });
   return true;
+}
+
+void FormRegistry::WindowDying(QWidget* window) {
+  EnsureEventFilter();
+  ++deadWindows_;
+  QObject::connect(window, &QObject::destroyed, filter_, [this] { --deadWindows_; });
 }
 
 void FormRegistry::HideAll() {
@@ -324,9 +333,9 @@ void Form::Destroy() {
   window_ = nullptr;
   w->form_ = nullptr;
   w->hide();
+  registry().WindowDying(w);
   w->deleteLater();
   state_ = State::Unloaded;
-  TakeQueuedActivation();
 }
 
 void Form::HideWithoutHandlers() {
@@ -340,7 +349,7 @@ void Form::Show() {
   if (!window_->isVisible()) {
     ++suppressResize_;
     window_->show();
-    TakeQueuedActivation();
+    TakeQueuedActivation(registry());
     if (!window_) return;  // unloaded by a handler run meanwhile
     if (!shownOnce_) {
       // The frame is known now: keep the outer size and place the program gave.
@@ -365,7 +374,7 @@ void Form::Hide() {
   EnsureLoaded();
   if (!window_ || !window_->isVisible()) return;
   window_->hide();
-  TakeQueuedActivation();
+  TakeQueuedActivation(registry());
   registry().ActiveGone(this, true);
 }
 

@@ -36,6 +36,10 @@ class FormRegistry {
   const std::vector<Form*>& forms() const { return forms_; }
   // Hides every window of ours without running any handler (end of program).
   void HideAll();
+  // An unloaded form's window waits for its deletion (deleted later, so the
+  // event that unloaded it can finish).
+  void WindowDying(QWidget* window);
+  int DeadWindows() const { return deadWindows_; }
 
   // A modal dialog or message box of ours is open: activation is frozen.
   class ModalScope {
@@ -67,6 +71,7 @@ class FormRegistry {
   std::vector<Form*> recent_;
   Form* active_ = nullptr;
   int modal_ = 0;
+  int deadWindows_ = 0;
   QObject* filter_ = nullptr;
 };
 

@@ -173,6 +173,23 @@ TEST_F(FormsTest, CloseBoxRunsTheFormsOwnHandler) {
   EXPECT_EQ(log, (Log{"menu1.Unload", "menu1.Deactivate"}));
 }
 
+TEST_F(FormsTest, AHandlerMayUnloadItsOwnFormAndShowAnother) {
+  a.Show();
+  b.Show();
+  b.Command1.onClick = [this] {
+    b.Unload();
+    a.Show();
+    b.HScroll1.SetValue(50);  // touching it loads it again, hidden
+  };
+  QTest::mouseClick(b.Command1.Widget(), Qt::LeftButton);
+  Pump();
+  EXPECT_TRUE(a.IsActive());
+  EXPECT_TRUE(b.Loaded());
+  EXPECT_FALSE(b.Visible());
+  EXPECT_EQ(b.loads, 2);
+  EXPECT_TRUE(services.messages().empty());
+}
+
 TEST_F(FormsTest, UnloadingTheActiveFormActivatesTheNextWithoutItsDeactivate) {
   a.Show();
   b.Show();
