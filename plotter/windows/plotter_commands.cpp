@@ -21,9 +21,10 @@ std::string UpperCase(std::string_view text) {
   return out;
 }
 
-// The decimal symbol of the system's locale, which the Carlson file keeps.
+// The decimal symbol of the system's locale (the program's default locale
+// unless one was set), which the Carlson file keeps.
 char SystemDecimalSymbol() {
-  const QString point = QLocale::system().decimalPoint();
+  const QString point = QLocale().decimalPoint();
   if (point.size() == 1 && point[0].unicode() > 32 && point[0].unicode() < 127)
     return static_cast<char>(point[0].unicode());
   return '.';

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <QLocale>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -53,6 +55,24 @@ TEST_F(PlotterCommands, CarlsonNameFromTheChosenFile) {
   EXPECT_EQ(lines.front(), "Vantrel6  /Carlson plotter /REGATTA /" + CurrentDateText());
   EXPECT_EQ(lines.back(), "Fin REGATTA");
   EXPECT_TRUE(services_.messages().empty());
+}
+
+TEST_F(PlotterCommands, CarlsonKeepsTheLocalesDecimalSymbol) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  dialog().QueueAnswer((dir_ / "komma.vp6").string());
+  PlotteurClick(program_, 0);
+  QLocale::setDefault(saved);
+  const std::vector<std::string> lines = test::CrLfLines(test::ReadBytes(dir_ / "komma.vp6"));
+  ASSERT_GT(lines.size(), 4u);
+  EXPECT_EQ(lines[3].find('.'), std::string::npos) << lines[3];
+  EXPECT_EQ(std::count(lines[3].begin(), lines[3].end(), ','), 2) << lines[3];
+  // The DXF files keep their point.
+  dialog().QueueAnswer((dir_ / "x.dxf").string());
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  PlotteurClick(program_, 1);
+  QLocale::setDefault(saved);
+  EXPECT_NE(test::ReadBytes(dir_ / "hdlu01.dxf").find(".0000 \r\n"), std::string::npos);
 }
 
 TEST_F(PlotterCommands, CancelWritesNothing) {
