@@ -250,7 +250,7 @@ std::map<std::string, std::pair<PointList, PointList>> CarlsonPoints(const fs::p
 }
 
 TEST(DxfFiles, ReadBackByEzdxfAndSameAsCarlson) {
-  for (Integer offset : {0, 1}) {
+  for (Integer offset : {0, 1, 2}) {
     test::ScratchFolder dir;
     auto model = DevelopedSail({.centralOffset = offset});
     SaveDxf(*model, dir.path());
