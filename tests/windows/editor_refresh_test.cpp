@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QImage>
 #include <QKeySequence>
+#include <QLocale>
 #include <QMainWindow>
 #include <QTest>
 #include <string>
@@ -15,6 +16,15 @@ namespace vn6::testing {
 namespace {
 
 using EditorRefresh = ProgramFixture;
+
+// The pattern read-outs take the system locale's decimal symbol (a point under
+// the C locale the tests run in).
+std::string LocaleDecimals(std::string text) {
+  const QString point = QLocale::system().decimalPoint();
+  for (char& c : text)
+    if (c == '.') c = point.at(0).toLatin1();
+  return text;
+}
 
 TEST_F(EditorRefresh, FirstShowingInEnglish) {
   Create1& e = OpenEditor();
@@ -30,8 +40,8 @@ TEST_F(EditorRefresh, FirstShowingInEnglish) {
   EXPECT_EQ(e.Label3(1).Caption(), " 3256 mm");
   EXPECT_EQ(e.Label5(1).Caption(), " 2894 mm");
   EXPECT_EQ(e.Label6(1).Caption(), " 3256 mm\n @ 100 %");
-  EXPECT_EQ(e.Label7(1).Caption(), " 16.24 m2");
-  EXPECT_EQ(e.Label10.Caption(), "Foot depth   : 19.7%\nMiddle depth: 22.7%");
+  EXPECT_EQ(e.Label7(1).Caption(), LocaleDecimals(" 16.24 m2"));
+  EXPECT_EQ(e.Label10.Caption(), LocaleDecimals("Foot depth   : 19.7%\nMiddle depth: 22.7%"));
   EXPECT_EQ(e.Label13.Caption(), "Seam H1 : 40 %");
   EXPECT_EQ(e.Label14.Caption(), "Seam H2 : 70 %");
   EXPECT_EQ(e.Label15.Caption(), "Head panels   : 8");
@@ -74,7 +84,7 @@ TEST_F(EditorRefresh, FrenchAtTheNextActivation) {
   menu1().Option1(0).SetValue(true);
   e.Show();
   EXPECT_EQ(e.Caption(), "Vantrel6   G\xC3\xA9om\xC3\xA9trie d'un nouveau spinnaker ");
-  EXPECT_EQ(e.Label10.Caption(), "Creux bordure: 19.7%\nCreux milieu   : 22.7%");
+  EXPECT_EQ(e.Label10.Caption(), LocaleDecimals("Creux bordure: 19.7%\nCreux milieu   : 22.7%"));
   EXPECT_EQ(e.Label13.Caption(), "Couture H1 : 40 %");
   EXPECT_EQ(e.Label14.Caption(), "Couture H2 : 70 %");
   EXPECT_EQ(e.Label15.Caption(), "Panneaux t\xC3\xAAte : 8");
