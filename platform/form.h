@@ -46,6 +46,9 @@ enum class UnloadMode {
 class Form {
  public:
   // name: the window's name ("create1"), also the Qt objectName of its window.
+  // Window classes are built with a Program& and pass program.services() on:
+  //   Create1::Create1(Program& p) : Form(p.services(), "create1"), program_(p) {}
+  // Nothing is loaded here: the Qt window comes with the first touch.
   Form(Services& services, std::string name);
   virtual ~Form();
   Form(const Form&) = delete;
