@@ -275,6 +275,9 @@ void Form::DoLoad() {
   ApplyWindowFlags();
   window_->resize(TwipsToPixelsX(width_), TwipsToPixelsY(height_));
 
+  // The menu bar stays in the window (no desktop-wide menu bar), so the
+  // window's inner height is the same on every desktop.
+  if (!menus_.empty()) window_->menuBar()->setNativeMenuBar(false);
   for (Menu* m : menus_) m->Create();
   for (Control* c : controls_) c->Attach(c->Create(client));
 
