@@ -47,17 +47,20 @@ std::string Trim(std::string text) {
   return text;
 }
 
-class LineChecker {
+// One numeric line of the file, checked against its range; a failure names
+// the line and what it holds.
+class NumberLine {
  public:
-  explicit LineChecker(int line, const char* what) : line_(line), what_(what) {}
+  NumberLine(const std::string& text, int line, const char* what)
+      : text_(text), line_(line), what_(what) {}
 
   [[noreturn]] void Fail(int number, const std::string& problem) const {
     throw RuntimeError(number, kFileProblem + std::string("line ") + std::to_string(line_) +
                                    " (" + what_ + ") " + problem);
   }
 
-  Integer ToInt(const std::string& text) const {
-    const Double value = ParseLeadingNumber(text);
+  Integer ToInt() const {
+    const Double value = ParseLeadingNumber(text_);
     try {
       return ToInteger(value);
     } catch (const RuntimeError&) {
@@ -65,34 +68,40 @@ class LineChecker {
     }
   }
 
-  Integer Int(const std::string& text, Integer lo, Integer hi) const {
-    const Integer v = ToInt(text);
+  Integer Int(Integer lo, Integer hi) const {
+    const Integer v = ToInt();
     if (v < lo || v > hi)
       Fail(kErrInvalidProperty, "holds " + std::to_string(v) + ", outside " +
                                     std::to_string(lo) + " to " + std::to_string(hi));
     return v;
   }
 
-  Integer Int(const std::string& text, const BarSpec& bar) const {
-    return Int(text, bar.min, bar.max);
-  }
+  Integer Int(const BarSpec& bar) const { return Int(bar.min, bar.max); }
 
-  Single Real(const std::string& text) const {
-    return ToSingleSaturated(ParseLeadingNumber(text));
-  }
+  Single Real() const { return ToSingleSaturated(ParseLeadingNumber(text_)); }
 
   // lo and hi are the Singles of the range's ends, so a value written as
   // " .47" reads back inside 0.47 .. 1.3.
-  Single Real(const std::string& text, Single lo, Single hi, const char* range) const {
-    const Single v = Real(text);
+  Single Real(Single lo, Single hi, const char* range) const {
+    const Single v = Real();
     if (!(v >= lo && v <= hi))
       Fail(kErrInvalidProperty, "holds " + Trim(NumberText(v)) + ", outside " + range);
     return v;
   }
 
  private:
+  const std::string& text_;
   int line_;
   const char* what_;
+};
+
+// Bytes in memory as a source for the line reader.
+struct ByteSource {
+  std::string_view bytes;
+  std::size_t& pos;
+  int operator()() const {
+    return pos < bytes.size() ? static_cast<unsigned char>(bytes[pos++]) : -1;
+  }
 };
 
 using Lines = std::array<std::string, kLineCount + 1>;  // [1] .. [21]
@@ -105,83 +114,41 @@ Lines ReadLines(Next&& next) {
 }
 
 SailDataRecord CheckLines(const Lines& lines) {
-  auto at = [&](int k, const char* what) { return std::pair{LineChecker(k, what), lines[k]}; };
+  auto line = [&](int k, const char* what) { return NumberLine(lines[k], k, what); };
 
   SailDataRecord r;
   r.SailFileName = lines[2];
   r.ClothHorizontal = lines[3];
   r.ClothVertical = lines[4];
+  r.FileLuff = line(5, "luff length").Int(kLluffBar);
+  r.FileLeech = line(6, "leech length").Int(kLleechBar);
+  r.FileFoot = line(7, "foot length").Int(kLfootBar);
+  r.FileGirth = line(8, "middle girth").Int(kGirthBar);
+  r.FileEllipticity = line(9, "ellipticity setting").Int(kEllipBar);
+  r.VerticalFactor = line(10, "vertical factor").Int(kVerticalFactorBar);
+  r.FootRoach = line(11, "foot roach").Real(kFootRoachBar.min, kFootRoachBar.max, "0 to 30");
+  r.FootAngle = line(12, "half-angle of the foot arc").Real(0.47f, 1.30f, "0.47 to 1.30");
+  r.FileTwist = line(13, "twist setting").Int(kTwistBar);
+  r.Mitre1 = line(14, "row of seam H1").Int(kMitre1Bar);
   {
-    auto [c, t] = at(5, "luff length");
-    r.FileLuff = c.Int(t, kLluffBar);
-  }
-  {
-    auto [c, t] = at(6, "leech length");
-    r.FileLeech = c.Int(t, kLleechBar);
-  }
-  {
-    auto [c, t] = at(7, "foot length");
-    r.FileFoot = c.Int(t, kLfootBar);
-  }
-  {
-    auto [c, t] = at(8, "middle girth");
-    r.FileGirth = c.Int(t, kGirthBar);
-  }
-  {
-    auto [c, t] = at(9, "ellipticity setting");
-    r.FileEllipticity = c.Int(t, kEllipBar);
-  }
-  {
-    auto [c, t] = at(10, "vertical factor");
-    r.VerticalFactor = c.Int(t, kVerticalFactorBar);
-  }
-  {
-    auto [c, t] = at(11, "foot roach");
-    r.FootRoach = c.Real(t, kFootRoachBar.min, kFootRoachBar.max, "0 to 30");
-  }
-  {
-    auto [c, t] = at(12, "half-angle of the foot arc");
-    r.FootAngle = c.Real(t, 0.47f, 1.30f, "0.47 to 1.30");
-  }
-  {
-    auto [c, t] = at(13, "twist setting");
-    r.FileTwist = c.Int(t, kTwistBar);
-  }
-  {
-    auto [c, t] = at(14, "row of seam H1");
-    r.Mitre1 = c.Int(t, kMitre1Bar);
-  }
-  {
-    auto [c, t] = at(15, "row of seam H2");
-    r.Mitre2 = c.Int(t, kMitre2Bar);
+    const NumberLine mitre2 = line(15, "row of seam H2");
+    r.Mitre2 = mitre2.Int(kMitre2Bar);
     if (r.Mitre2 < r.Mitre1 + 4)
-      c.Fail(kErrInvalidProperty, "holds " + std::to_string(r.Mitre2) +
-                                      ", less than four rows below seam H1 (" +
-                                      std::to_string(r.Mitre1) + ")");
+      mitre2.Fail(kErrInvalidProperty, "holds " + std::to_string(r.Mitre2) +
+                                           ", less than four rows below seam H1 (" +
+                                           std::to_string(r.Mitre1) + ")");
   }
   {
-    auto [c, t] = at(16, "number of head panels");
-    r.HeadPanels = c.ToInt(t);
+    const NumberLine panels = line(16, "number of head panels");
+    r.HeadPanels = panels.ToInt();
     if (r.HeadPanels < 6 || r.HeadPanels > 64 || r.HeadPanels % 2 != 0)
-      c.Fail(kErrInvalidProperty,
-             "holds " + std::to_string(r.HeadPanels) + ", not an even number from 6 to 64");
+      panels.Fail(kErrInvalidProperty,
+                  "holds " + std::to_string(r.HeadPanels) + ", not an even number from 6 to 64");
   }
-  {
-    auto [c, t] = at(17, "central offset");
-    r.CentralOffset = c.Int(t, 0, 2);
-  }
-  {
-    auto [c, t] = at(18, "number of bottom panels");
-    r.BottomPanels = c.Int(t, kNpanv2Bar);
-  }
-  {
-    auto [c, t] = at(19, "cloth width");
-    r.ClothWidth = c.Real(t);
-  }
-  {
-    auto [c, t] = at(20, "radial seam width");
-    r.RadialSeamWidth = c.Real(t, 5, 50, "5 to 50");
-  }
+  r.CentralOffset = line(17, "central offset").Int(0, 2);
+  r.BottomPanels = line(18, "number of bottom panels").Int(kNpanv2Bar);
+  r.ClothWidth = line(19, "cloth width").Real();
+  r.RadialSeamWidth = line(20, "radial seam width").Real(5, 50, "5 to 50");
   return r;
 }
 
@@ -244,20 +211,12 @@ void WriteSailDataFile(const std::string& path, const SailModel& model) {
 }
 
 std::string ReadDataLine(std::string_view bytes, std::size_t& pos) {
-  auto next = [&]() -> int {
-    if (pos >= bytes.size()) return -1;
-    return static_cast<unsigned char>(bytes[pos++]);
-  };
-  return ReadLine(next, 0);
+  return ReadLine(ByteSource{bytes, pos}, 0);
 }
 
 SailDataRecord ParseSailData(std::string_view bytes) {
   std::size_t pos = 0;
-  auto next = [&]() -> int {
-    if (pos >= bytes.size()) return -1;
-    return static_cast<unsigned char>(bytes[pos++]);
-  };
-  return CheckLines(ReadLines(next));
+  return CheckLines(ReadLines(ByteSource{bytes, pos}));
 }
 
 SailDataRecord ReadSailDataFile(const std::string& path) {
