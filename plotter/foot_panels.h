@@ -8,9 +8,10 @@
 
 namespace vn6 {
 
-// Allowances (RadialSeamWidth): tkft on its seam toward seam H2 and on the
-// centre line (the last one, whose other edge is the foot, on the centre
-// line only); clft on its seam toward seam H2 only. The foot gets none.
+// Allowances (RadialSeamWidth): tkft on its seam toward the foot and on the
+// centre line (the last one, whose seam toward the foot is the foot itself,
+// on the centre line only); clft on its seam toward seam H2 only. The foot
+// gets none.
 BuiltPanel BuildFootPanel(bool clew, int i, const SailModel& model, Integer n);
 
 }  // namespace vn6
