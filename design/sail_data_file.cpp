@@ -252,6 +252,10 @@ void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
     const fs::path real = fs::weakly_canonical(givenPath, ec);
     if (!ec) path = real.string();
   }
+  // A write-protected file stays protected, as it would against writing in
+  // place: only a file we may write is replaced.
+  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+    throw FileError(errno);
   fs::path folder = fs::path(path).parent_path();
   if (folder.empty()) folder = ".";
   std::string temp = (folder / ".vn6-XXXXXX").string();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -25,6 +26,7 @@ class TempFolder {
     path_ = ::mkdtemp(t.data());
   }
   ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& Path() const { return path_; }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
   int Entries() const {
     return static_cast<int>(std::distance(fs::directory_iterator(path_), fs::directory_iterator()));
@@ -309,6 +311,33 @@ TEST(SailDataFile, FailedSaveKeepsTheOldFile) {
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number(), kErrFileNotFound);
   }
+}
+
+// A write-protected file is refused as writing it in place would be, not
+// replaced through its folder. Run as another user when we are root, whom
+// no protection stops.
+TEST(SailDataFile, WriteProtectedFileIsNotReplaced) {
+  TempFolder dir;
+  ::chmod(dir.Path().c_str(), 0777);
+  const std::string path = dir.File("DONE.vn6");
+  WriteSailDataFile(path, *StartupDesign());
+  ::chmod(path.c_str(), 0444);
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(3);
+        auto changed = StartupDesign();
+        changed->sail.SailFileName = "CHANGED";
+        try {
+          WriteSailDataFile(path, *changed);
+        } catch (const RuntimeError& e) {
+          std::_Exit(e.Number() == kErrPermissionDenied && Slurp(path) == kStartupFile &&
+                             dir.Entries() == 1
+                         ? 0
+                         : 2);
+        }
+        std::_Exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // The Open command writes the bars in the order given. With the seam push
