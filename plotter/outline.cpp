@@ -77,6 +77,24 @@ Single StoreSingle(Double value) {
   return s;
 }
 
+namespace {
+// The point b + s (cos angle, sin angle), written into x.
+void Along(const PlotPoint& b, Single s, Single angle, PlotPoint& x) {
+  x.x = StoreSingle(b.x + s * std::cos(static_cast<Double>(angle)));
+  x.y = StoreSingle(b.y + s * std::sin(static_cast<Double>(angle)));
+}
+
+// Plane distance of two points.
+Single Length(const PlotPoint& from, const PlotPoint& to) {
+  const Single dx = to.x - from.x, dy = to.y - from.y;
+  return StoreSingle(std::sqrt(static_cast<Double>(dx) * dx + static_cast<Double>(dy) * dy));
+}
+}  // namespace
+
+PlotPoint AuxiliaryPoint(const PlotPoint& corner, Single dy) {
+  return {corner.x, StoreSingle(corner.y + dy)};
+}
+
 Double DirAngle(const Single& x1, const Single& y1, const Single& x2, const Single& y2) {
   const Single dx = x2 - x1;
   const Single dy = y2 - y1;
@@ -98,66 +116,59 @@ void ChordPoints(const PlotPoint& e1, const PlotPoint& r, const PlotPoint& e2, P
                  PlotPoint& o2) {
   const Single t1 = StoreSingle(DirAngle(e1, e2));
   const Single t2 = StoreSingle(DirAngle(e2, e1));
-  const Single dx1 = e1.x - r.x, dy1 = e1.y - r.y;
-  const Single dx2 = e2.x - r.x, dy2 = e2.y - r.y;
-  const Single d1 = StoreSingle(std::sqrt(static_cast<Double>(dx1) * dx1 +
-                                          static_cast<Double>(dy1) * dy1));
-  const Single d2 = StoreSingle(std::sqrt(static_cast<Double>(dx2) * dx2 +
-                                          static_cast<Double>(dy2) * dy2));
-  const Single half2 = d2 / 2, half1 = d1 / 2;
+  const Single d1 = Length(r, e1);
+  const Single d2 = Length(r, e2);
 
   PlotPoint beyond2;
-  beyond2.x = StoreSingle(e2.x + d2 * std::cos(static_cast<Double>(t1)));
-  beyond2.y = StoreSingle(e2.y + d2 * std::sin(static_cast<Double>(t1)));
-  const Single u = StoreSingle(DirAngle(r, beyond2));
-  o2.x = StoreSingle(r.x + half2 * std::cos(static_cast<Double>(u)));
-  o2.y = StoreSingle(r.y + half2 * std::sin(static_cast<Double>(u)));
+  Along(e2, d2, t1, beyond2);
+  Along(r, d2 / 2, StoreSingle(DirAngle(r, beyond2)), o2);
 
   PlotPoint beyond1;
-  beyond1.x = StoreSingle(e1.x + d1 * std::cos(static_cast<Double>(t2)));
-  beyond1.y = StoreSingle(e1.y + d1 * std::sin(static_cast<Double>(t2)));
-  const Single v = StoreSingle(DirAngle(r, beyond1));
-  o1.x = StoreSingle(r.x + half1 * std::cos(static_cast<Double>(v)));
-  o1.y = StoreSingle(r.y + half1 * std::sin(static_cast<Double>(v)));
+  Along(e1, d1, t2, beyond1);
+  Along(r, d1 / 2, StoreSingle(DirAngle(r, beyond1)), o1);
 }
+
+namespace {
+// The corner B of the edges A->B and B->C, read before any result is
+// written (a result may be B itself), with the two edges' directions.
+struct Corner {
+  PlotPoint b;
+  Single a1, a2;
+};
+
+Corner CornerOf(const PlotPoint& a, const PlotPoint& b, const PlotPoint& c) {
+  return {b, StoreSingle(DirAngle(a, b)), StoreSingle(DirAngle(b, c))};
+}
+}  // namespace
 
 void OffsetOnNext(const PlotPoint& a, const PlotPoint& b, const PlotPoint& c, const Single& d,
                   PlotPoint& x) {
-  const Single a1 = StoreSingle(DirAngle(a, b));
-  const Single a2 = StoreSingle(DirAngle(b, c));
-  const Single turn = a2 - a1;
-  const PlotPoint corner = b;
+  const Corner k = CornerOf(a, b, c);
+  const Single turn = k.a2 - k.a1;
   if (turn != 0) {
     const Single h = StoreSingle(d / std::sin(static_cast<Double>(turn)));
-    x.x = StoreSingle(corner.x - h * std::cos(static_cast<Double>(a2)));
-    x.y = StoreSingle(corner.y - h * std::sin(static_cast<Double>(a2)));
+    x.x = StoreSingle(k.b.x - h * std::cos(static_cast<Double>(k.a2)));
+    x.y = StoreSingle(k.b.y - h * std::sin(static_cast<Double>(k.a2)));
   } else {
-    x.x = StoreSingle(corner.x + d * std::cos(static_cast<Double>(a1)));
-    x.y = StoreSingle(corner.y + d * std::sin(static_cast<Double>(a1)));
+    Along(k.b, d, k.a1, x);
   }
 }
 
 void OffsetOnPrev(const PlotPoint& a, const PlotPoint& b, const PlotPoint& c, const Single& d,
                   PlotPoint& x) {
-  const Single a1 = StoreSingle(DirAngle(a, b));
-  const Single a2 = StoreSingle(DirAngle(b, c));
-  const Single turn = a2 - a1;
-  const PlotPoint corner = b;
-  const Single h = turn != 0 ? StoreSingle(d / std::sin(static_cast<Double>(turn))) : d;
-  x.x = StoreSingle(corner.x + h * std::cos(static_cast<Double>(a1)));
-  x.y = StoreSingle(corner.y + h * std::sin(static_cast<Double>(a1)));
+  const Corner k = CornerOf(a, b, c);
+  const Single turn = k.a2 - k.a1;
+  Along(k.b, turn != 0 ? StoreSingle(d / std::sin(static_cast<Double>(turn))) : d, k.a1, x);
 }
 
 void OffsetCorner(const PlotPoint& a, const PlotPoint& b, const PlotPoint& c, const Single& d,
                   PlotPoint& x) {
-  const Single a1 = StoreSingle(DirAngle(a, b));
-  const Single a2 = StoreSingle(DirAngle(b, c));
-  const Single halfTurn = (a2 - a1) / 2;
+  const Corner k = CornerOf(a, b, c);
+  const Single halfTurn = (k.a2 - k.a1) / 2;
   const Single s = StoreSingle(d * std::tan(static_cast<Double>(halfTurn)));
-  const PlotPoint corner = b;
-  const Double normal = a1 - kQuarterTurn;
-  x.x = StoreSingle(corner.x + d * std::cos(normal) + s * std::cos(static_cast<Double>(a1)));
-  x.y = StoreSingle(corner.y + d * std::sin(normal) + s * std::sin(static_cast<Double>(a1)));
+  const Double normal = k.a1 - kQuarterTurn;
+  x.x = StoreSingle(k.b.x + d * std::cos(normal) + s * std::cos(static_cast<Double>(k.a1)));
+  x.y = StoreSingle(k.b.y + d * std::sin(normal) + s * std::sin(static_cast<Double>(k.a1)));
 }
 
 void PolarPoint(const Single& x0, const Single& y0, const Single& l, const Single& a, Single& x,

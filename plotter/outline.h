@@ -54,6 +54,23 @@ std::string PanelName(std::string_view prefix, int number);
 // The head, middle and fan groups number panel i = 1, 3, ... as Int(i / 2) + 1.
 inline int OddPanelNumber(int i) { return i / 2 + 1; }
 
+// A developed point of a band piece in the piece's frame: x along the band
+// (h1y, h2y, bpy), y across it (h1x, h2x, bpx).
+inline PlotPoint MiddleBandPoint(const Development& dev, int point, int layer) {
+  return {dev.h1y(point, layer), dev.h1x(point, layer)};
+}
+inline PlotPoint BottomBandPoint(const Development& dev, int point, int layer) {
+  return {dev.h2y(point, layer), dev.h2x(point, layer)};
+}
+// End point u of the bottom panels' seams on the bottom band's centre line.
+inline PlotPoint BottomSeamEnd(const Development& dev, int u) {
+  return {dev.bpy(u, 0), dev.bpx(u, 0)};
+}
+
+// The point dy from a piece's corner along y of its frame: an allowance strip
+// built through it ends square to the piece's axis at the corner.
+PlotPoint AuxiliaryPoint(const PlotPoint& corner, Single dy);
+
 // Stores a double result into a Single; a result beyond the Single range (or
 // not a number) is an overflow, error 6.
 Single StoreSingle(Double value);
