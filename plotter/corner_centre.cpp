@@ -5,39 +5,32 @@
 
 namespace vn6 {
 
-namespace {
-PlotPoint BottomPoint(const Development& dev, int p, int layer) {
-  return {dev.h2y(p, layer), dev.h2x(p, layer)};
-}
-PlotPoint SeamEnd(const Development& dev, int u) { return {dev.bpy(u, 0), dev.bpx(u, 0)}; }
-}  // namespace
-
 BuiltPanel BuildCornerCentrePiece(bool clew, const SailModel& model, Integer n) {
   const Development& dev = model.dev;
   const Integer offset = model.layout.CentralOffset;
   if (offset != 1 && offset != 2) Raise(kErrInvalidCall);
   PanelOutline o(5);
-  const PlotPoint corner = clew ? BottomPoint(dev, n, 1) : BottomPoint(dev, -n, 1);
+  const PlotPoint corner = clew ? BottomBandPoint(dev, n, 1) : BottomBandPoint(dev, -n, 1);
   o.P(1) = corner;
   if (offset == 2) {
     if (clew) {
-      o.P(2) = BottomPoint(dev, 1, -1);
-      o.P(3) = BottomPoint(dev, 1, 0);
-      o.P(4) = BottomPoint(dev, 0, 0);
+      o.P(2) = BottomBandPoint(dev, 1, -1);
+      o.P(3) = BottomBandPoint(dev, 1, 0);
+      o.P(4) = BottomBandPoint(dev, 0, 0);
     } else {
-      o.P(2) = BottomPoint(dev, 0, 0);
-      o.P(3) = BottomPoint(dev, -1, 0);
-      o.P(4) = BottomPoint(dev, -1, -1);
+      o.P(2) = BottomBandPoint(dev, 0, 0);
+      o.P(3) = BottomBandPoint(dev, -1, 0);
+      o.P(4) = BottomBandPoint(dev, -1, -1);
     }
   } else {
     if (clew) {
-      o.P(2) = BottomPoint(dev, 1, -1);
-      o.P(3) = BottomPoint(dev, 0, -1);
-      o.P(4) = SeamEnd(dev, 0);
+      o.P(2) = BottomBandPoint(dev, 1, -1);
+      o.P(3) = BottomBandPoint(dev, 0, -1);
+      o.P(4) = BottomSeamEnd(dev, 0);
     } else {
-      o.P(2) = SeamEnd(dev, 0);
-      o.P(3) = BottomPoint(dev, 0, 0);
-      o.P(4) = BottomPoint(dev, -1, 0);
+      o.P(2) = BottomSeamEnd(dev, 0);
+      o.P(3) = BottomBandPoint(dev, 0, 0);
+      o.P(4) = BottomBandPoint(dev, -1, 0);
     }
   }
   o.P(5) = corner;
@@ -48,7 +41,7 @@ BuiltPanel BuildCornerCentrePiece(bool clew, const SailModel& model, Integer n) 
   // From the turned sewing points only; the strip ends square to the axis
   // at the corner.
   const Single d = model.cloth.RadialSeamWidth;
-  const PlotPoint across{o.P(1).x, StoreSingle(o.P(1).y + Single{100})};
+  const PlotPoint across = AuxiliaryPoint(o.P(1), 100);
   OffsetOnPrev(across, o.P(1), o.P(2), d, o.Q(1));
   const bool tackOffset1 = !clew && offset == 1;
   if (tackOffset1) {

@@ -4,28 +4,21 @@
 
 namespace vn6 {
 
-namespace {
-// A bottom-band point in the panel frame: x along the band, y across it.
-PlotPoint BottomPoint(const Development& dev, int p, int layer) {
-  return {dev.h2y(p, layer), dev.h2x(p, layer)};
-}
-}  // namespace
-
 BuiltPanel BuildCornerFanPanel(bool clew, int i, const SailModel& model, Integer n) {
   const Development& dev = model.dev;
   PanelOutline o(5);
   if (clew) {
-    o.P(1) = BottomPoint(dev, n, 1);
-    o.P(2) = BottomPoint(dev, i + 2, -1);
-    o.P(3) = BottomPoint(dev, i + 1, -1);
-    o.P(4) = BottomPoint(dev, i, -1);
-    o.P(5) = BottomPoint(dev, n, 1);
+    o.P(1) = BottomBandPoint(dev, n, 1);
+    o.P(2) = BottomBandPoint(dev, i + 2, -1);
+    o.P(3) = BottomBandPoint(dev, i + 1, -1);
+    o.P(4) = BottomBandPoint(dev, i, -1);
+    o.P(5) = BottomBandPoint(dev, n, 1);
   } else {
-    o.P(1) = BottomPoint(dev, -n, 1);
-    o.P(2) = BottomPoint(dev, -i, -1);
-    o.P(3) = BottomPoint(dev, -(i + 1), -1);
-    o.P(4) = BottomPoint(dev, -(i + 2), -1);
-    o.P(5) = BottomPoint(dev, -n, 1);
+    o.P(1) = BottomBandPoint(dev, -n, 1);
+    o.P(2) = BottomBandPoint(dev, -i, -1);
+    o.P(3) = BottomBandPoint(dev, -(i + 1), -1);
+    o.P(4) = BottomBandPoint(dev, -(i + 2), -1);
+    o.P(5) = BottomBandPoint(dev, -n, 1);
   }
   const Single t = StoreSingle(DirAngle(o.P(1), o.P(3)));
   o.TurnToAxis(t, false);
@@ -33,7 +26,7 @@ BuiltPanel BuildCornerFanPanel(bool clew, int i, const SailModel& model, Integer
 
   if (!clew || i < n - 1) {
     const Single d = model.cloth.RadialSeamWidth;
-    const PlotPoint across{o.P(1).x, StoreSingle(o.P(1).y + Single{100})};
+    const PlotPoint across = AuxiliaryPoint(o.P(1), 100);
     OffsetOnPrev(across, o.P(1), o.P(2), d, o.Q(1));
     OffsetOnNext(o.P(1), o.P(2), o.P(3), d, o.Q(2));
   }

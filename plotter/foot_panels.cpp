@@ -5,10 +5,6 @@
 namespace vn6 {
 
 namespace {
-PlotPoint BottomPoint(const Development& dev, int p, int layer) {
-  return {dev.h2y(p, layer), dev.h2x(p, layer)};
-}
-PlotPoint SeamEnd(const Development& dev, int u) { return {dev.bpy(u, 0), dev.bpx(u, 0)}; }
 PlotPoint Midpoint(const PlotPoint& a, const PlotPoint& b) {
   return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
@@ -18,9 +14,9 @@ BuiltPanel BuildFootPanel(bool clew, int i, const SailModel& model, Integer n) {
   const Development& dev = model.dev;
   const Integer b = model.layout.BottomPanels;
   PanelOutline o(4);
-  o.P(1) = clew ? BottomPoint(dev, n, 1) : BottomPoint(dev, -n, 1);
-  o.P(2) = SeamEnd(dev, clew ? i - 1 : i);
-  o.P(3) = SeamEnd(dev, clew ? i : i - 1);
+  o.P(1) = clew ? BottomBandPoint(dev, n, 1) : BottomBandPoint(dev, -n, 1);
+  o.P(2) = BottomSeamEnd(dev, clew ? i - 1 : i);
+  o.P(3) = BottomSeamEnd(dev, clew ? i : i - 1);
   o.P(4) = o.P(1);
   const PlotPoint base = Midpoint(o.P(2), o.P(3));
   const Single t = StoreSingle(DirAngle(o.P(1), base));
@@ -28,7 +24,7 @@ BuiltPanel BuildFootPanel(bool clew, int i, const SailModel& model, Integer n) {
   o.CopyToCut();
 
   const Single d = model.cloth.RadialSeamWidth;
-  const PlotPoint across{o.P(1).x, StoreSingle(o.P(1).y + Single{100})};
+  const PlotPoint across = AuxiliaryPoint(o.P(1), 100);
   const bool lastTack = !clew && !(i < b);
   if (clew) {
     OffsetOnPrev(across, o.P(1), o.P(2), d, o.Q(1));

@@ -4,37 +4,31 @@
 
 namespace vn6 {
 
-namespace {
-PlotPoint BandPoint(const Development& dev, int p, int layer) {
-  return {dev.h1y(p, layer), dev.h1x(p, layer)};
-}
-}  // namespace
-
 BuiltPanel BuildMiddleCentrePiece(MiddleCentrePiece piece, const SailModel& model) {
   const Development& dev = model.dev;
   PanelOutline o(5);
   const char* prefix = "mdce";
-  o.P(1) = BandPoint(dev, 0, 0);
+  o.P(1) = MiddleBandPoint(dev, 0, 0);
   switch (piece) {
     case MiddleCentrePiece::LuffHalf:
       prefix = "mdlu";
-      o.P(2) = BandPoint(dev, -1, 2);
-      o.P(3) = BandPoint(dev, -1, 1);
-      o.P(4) = BandPoint(dev, 0, 1);
+      o.P(2) = MiddleBandPoint(dev, -1, 2);
+      o.P(3) = MiddleBandPoint(dev, -1, 1);
+      o.P(4) = MiddleBandPoint(dev, 0, 1);
       break;
     case MiddleCentrePiece::LeechHalf:
       prefix = "mdle";
-      o.P(2) = BandPoint(dev, 0, 1);
-      o.P(3) = BandPoint(dev, 1, 1);
-      o.P(4) = BandPoint(dev, 1, 2);
+      o.P(2) = MiddleBandPoint(dev, 0, 1);
+      o.P(3) = MiddleBandPoint(dev, 1, 1);
+      o.P(4) = MiddleBandPoint(dev, 1, 2);
       break;
     case MiddleCentrePiece::Centre:
-      o.P(2) = BandPoint(dev, -1, 1);
-      o.P(3) = BandPoint(dev, 0, 1);
-      o.P(4) = BandPoint(dev, 1, 1);
+      o.P(2) = MiddleBandPoint(dev, -1, 1);
+      o.P(3) = MiddleBandPoint(dev, 0, 1);
+      o.P(4) = MiddleBandPoint(dev, 1, 1);
       break;
   }
-  o.P(5) = BandPoint(dev, 0, 0);
+  o.P(5) = MiddleBandPoint(dev, 0, 0);
   o.CopyToCut();
 
   // First pass, radial width, from the sewing points only. The leech-side
@@ -43,18 +37,15 @@ BuiltPanel BuildMiddleCentrePiece(MiddleCentrePiece piece, const SailModel& mode
   OffsetOnPrev(o.P(1), o.P(2), o.P(3), d, o.Q(2));
   OffsetCorner(o.P(2), o.P(3), o.P(4), d, o.Q(3));
   OffsetCorner(o.P(3), o.P(4), o.P(1), d, o.Q(4));
-  const PlotPoint across{o.P(1).x, o.P(1).y - 100};
+  const PlotPoint across = AuxiliaryPoint(o.P(1), -100);
   OffsetOnNext(o.P(4), o.P(1), across, d, o.Q(5));
 
   // Second pass: seam H2 out to the horizontal width, every step from the
   // outline as the first pass left it (see the middle panels).
   const PanelOutline first = o;
-  auto extra = [&] { return model.cloth.HorizontalSeamWidth - model.cloth.RadialSeamWidth; };
-  Single w = extra();
+  const Single w = model.cloth.HorizontalSeamWidth - model.cloth.RadialSeamWidth;
   OffsetOnPrev(first.Q(1), first.Q(2), first.Q(3), w, o.Q(2));
-  w = extra();
   OffsetCorner(first.Q(2), first.Q(3), first.Q(4), w, o.Q(3));
-  w = extra();
   OffsetOnNext(first.Q(3), first.Q(4), first.Q(1), w, o.Q(4));
 
   if (piece != MiddleCentrePiece::Centre) {

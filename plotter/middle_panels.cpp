@@ -4,30 +4,23 @@
 
 namespace vn6 {
 
-namespace {
-// A middle-band point in the panel frame: x along the band, y across it.
-PlotPoint BandPoint(const Development& dev, int p, int layer) {
-  return {dev.h1y(p, layer), dev.h1x(p, layer)};
-}
-}  // namespace
-
 BuiltPanel BuildMiddlePanel(bool leechSide, int i, const SailModel& model, Integer n) {
   const Development& dev = model.dev;
   PanelOutline o(6);
   if (leechSide) {
-    o.P(1) = BandPoint(dev, i + 1, 0);
-    o.P(2) = BandPoint(dev, i, 0);
-    o.P(3) = BandPoint(dev, i - 1, 0);
-    o.P(4) = BandPoint(dev, i, 2);
-    o.P(5) = BandPoint(dev, i + 1, 2);
-    o.P(6) = BandPoint(dev, i + 2, 2);
+    o.P(1) = MiddleBandPoint(dev, i + 1, 0);
+    o.P(2) = MiddleBandPoint(dev, i, 0);
+    o.P(3) = MiddleBandPoint(dev, i - 1, 0);
+    o.P(4) = MiddleBandPoint(dev, i, 2);
+    o.P(5) = MiddleBandPoint(dev, i + 1, 2);
+    o.P(6) = MiddleBandPoint(dev, i + 2, 2);
   } else {
-    o.P(1) = BandPoint(dev, 1 - i, 0);
-    o.P(2) = BandPoint(dev, -i, 0);
-    o.P(3) = BandPoint(dev, -(i + 1), 0);
-    o.P(4) = BandPoint(dev, -(i + 2), 2);
-    o.P(5) = BandPoint(dev, -(i + 1), 2);
-    o.P(6) = BandPoint(dev, -i, 2);
+    o.P(1) = MiddleBandPoint(dev, 1 - i, 0);
+    o.P(2) = MiddleBandPoint(dev, -i, 0);
+    o.P(3) = MiddleBandPoint(dev, -(i + 1), 0);
+    o.P(4) = MiddleBandPoint(dev, -(i + 2), 2);
+    o.P(5) = MiddleBandPoint(dev, -(i + 1), 2);
+    o.P(6) = MiddleBandPoint(dev, -i, 2);
   }
   const Single t = StoreSingle(DirAngle(o.P(2), o.P(5)));
   o.TurnToAxis(t, false);
@@ -52,19 +45,15 @@ BuiltPanel BuildMiddlePanel(bool leechSide, int i, const SailModel& model, Integ
   // works from the outline as the first pass left it; offsetting from
   // corners already moved would tilt the edges and throw corners off on
   // narrow panels.
+  // The extra width keeps its sign: a horizontal seam narrower than the
+  // radial one moves the edges back inward.
   const PanelOutline first = o;
-  auto extra = [&] { return model.cloth.HorizontalSeamWidth - model.cloth.RadialSeamWidth; };
-  Single d2 = extra();
+  const Single d2 = model.cloth.HorizontalSeamWidth - model.cloth.RadialSeamWidth;
   OffsetOnPrev(first.Q(6), first.Q(1), first.Q(2), d2, o.Q(1));
-  d2 = extra();
   OffsetCorner(first.Q(1), first.Q(2), first.Q(3), d2, o.Q(2));
-  d2 = extra();
   OffsetOnNext(first.Q(2), first.Q(3), first.Q(4), d2, o.Q(3));
-  d2 = extra();
   OffsetOnPrev(first.Q(3), first.Q(4), first.Q(5), d2, o.Q(4));
-  d2 = extra();
   OffsetCorner(first.Q(4), first.Q(5), first.Q(6), d2, o.Q(5));
-  d2 = extra();
   OffsetOnNext(first.Q(5), first.Q(6), first.Q(1), d2, o.Q(6));
 
   o.ShiftToOrigin();
