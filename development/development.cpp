@@ -43,7 +43,7 @@ BandOutcome DevelopMiddleSection(SailModel& model) {
   // Leech half (x added), then luff half (x subtracted); theta turns alike.
   for (int side : {1, -1}) {
     Single theta = 0;
-    Single rung = side > 0 ? centreRung : dev.h1y(0, 1);
+    Single rung = centreRung;
     for (int k = 0; k < n; ++k) {
       const int i = side * k;
       const int next = side * (k + 1);
@@ -92,7 +92,7 @@ BandOutcome DevelopBottomSection(SailModel& model) {
   // on both halves (the turns already put the tack half at negative x).
   for (int side : {1, -1}) {
     Single theta = 0;
-    Single rung = side > 0 ? centreRung : dev.h2y(0, 1);
+    Single rung = centreRung;
     for (int k = 0; k < n; ++k) {
       const int i = side * k;
       const int next = side * (k + 1);
