@@ -57,6 +57,42 @@ TEST(ComputeSail, FirstSailAfterStartUp) {
   EXPECT_NEAR(s.SailSurface, 16.24, 0.005);
 }
 
+// Each step's rounding (Single storage, double products, the twist term of
+// the section factor in single, Single running totals) shows in the last
+// bits: the first sail, and the same with twist 0.40, to the bit.
+TEST(ComputeSail, ExactSingles) {
+  auto first = MakeSailModel();
+  Compute(*first, {});
+  auto twisted = MakeSailModel();
+  Inputs in;
+  in.twist = 0.40f;
+  Compute(*twisted, in);
+  const SailMeasures& s = first->measures;
+  const SailMeasures& t = twisted->measures;
+  struct Case {
+    const char* what;
+    Single got, want;
+  };
+  const Case cases[] = {
+      {"LuffLength", s.LuffLength, 7073.86963f},
+      {"LeechLength", s.LeechLength, 6249.22607f},
+      {"FootLength", s.FootLength, 3256.21899f},
+      {"MiddleGirth", s.MiddleGirth, 2894.78296f},
+      {"MiddleDepth", s.MiddleDepth, 0.226813316f},
+      {"SailSurface", s.SailSurface, 16.2355022f},
+      {"MeshY(-6, 0)", first->mesh.MeshY(-6, 0), 2.9219038e-05f},
+      {"MeshY(-6, 11)", first->mesh.MeshY(-6, 11), 1503.52588f},
+      {"MeshZ(3, 29)", first->mesh.MeshZ(3, 29), 1978.62878f},
+      {"MeshX(5, 21)", first->mesh.MeshX(5, 21), 877.233765f},
+      {"twisted MiddleGirth", t.MiddleGirth, 3025.45801f},
+      {"twisted MiddleDepth", t.MiddleDepth, 0.241366714f},
+      {"twisted SailSurface", t.SailSurface, 16.858654f},
+      {"twisted MeshY(-6, 0)", twisted->mesh.MeshY(-6, 0), 2.10565122e-05f},
+      {"twisted MeshX(-7, 2)", twisted->mesh.MeshX(-7, 2), -146.747818f},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
 TEST(ComputeSail, HeadAndFootRows) {
   auto m = MakeSailModel();
   Compute(*m, {});
