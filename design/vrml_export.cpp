@@ -35,8 +35,8 @@ void Triangles(Lines& out, int n, int k, int first, int last) {
     triangle(a, a + 1, b);
     triangle(a + 1, b + 1, b);
     const int c = (n - k) * kPointsPerMeridian + j;
-    triangle(c, c - 41, c + 1);
-    triangle(c + 1, c - 41, c - 40);
+    triangle(c, c - kPointsPerMeridian, c + 1);
+    triangle(c + 1, c - kPointsPerMeridian, c - kPointsPerMeridian + 1);
   }
 }
 
@@ -94,7 +94,7 @@ std::string VrmlText(const SailModel& model, Integer headPanels) {
   for (int k = 0; k < n; ++k) {
     const Single t = static_cast<Single>(2 * std::floor(k / 2.0) / (n - 2));
     const Single red = static_cast<Single>(0.7 * t + 0.3);
-    const Single green = static_cast<Single>(t - 1.3 * t * t + 0.5);
+    const Single green = static_cast<Single>(t - 1.3 * (static_cast<Double>(t) * t) + 0.5);
     const Single blue = static_cast<Single>(0.8 - 0.7 * t);
     FaceSetStart(out, FormatPattern(red, "0.#0 ", '.') + FormatPattern(green, "0.#0 ", '.') +
                           FormatPattern(blue, "0.#0 ", '.'));
@@ -116,13 +116,11 @@ std::string VrmlText(const SailModel& model, Integer headPanels) {
   auto point = [&](int number) { out.Add(indent + Index(number) + " , "); };
   auto end = [&] { out.Add(indent + "-1 , "); };
   for (int p = 0; p <= 2 * n; p += 2) {
-    for (int j = 0; j <= mitre1 + 1; ++j) point(41 * p + j);
+    for (int j = 0; j <= mitre1 + 1; ++j) point(kPointsPerMeridian * p + j);
     end();
     if (p > 0) {
       for (int row : {mitre1 + 1, mitre2 + 1}) {
-        point(41 * p + row);
-        point(41 * (p - 1) + row);
-        point(41 * (p - 2) + row);
+        for (int q = p; q >= p - 2; --q) point(kPointsPerMeridian * q + row);
         end();
       }
     }
