@@ -182,6 +182,27 @@ TEST(SailDataFile, OtherLineEndsAndCommas) {
   EXPECT_EQ(ParseSailData(extra), normal);
 }
 
+// Number lines as the leading-number parse reads them; Integers round half
+// to even.
+TEST(SailDataFile, NumberLines) {
+  struct Case {
+    int line;
+    const char* text;
+    Integer SailDataRecord::*field;
+    Integer want;
+  };
+  const Case cases[] = {
+      {13, " 6.5", &SailDataRecord::FileTwist, 6},
+      {13, " 7.5", &SailDataRecord::FileTwist, 8},
+      {13, "+1.2E1", &SailDataRecord::FileTwist, 12},
+      {9, " 2D1 setting", &SailDataRecord::FileEllipticity, 20},
+      {5, " 6 5 0 0 mm", &SailDataRecord::FileLuff, 6500},
+      {17, " 1,5", &SailDataRecord::CentralOffset, 2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseSailData(WithLine(kStartupFile, c.line, c.text)).*c.field, c.want) << c.text;
+}
+
 TEST(ReadDataLine, CleansEachLine) {
   const std::string bytes = "a\tb,c\r\n\r\n x\x01y\nlast";
   std::size_t pos = 0;
