@@ -85,13 +85,19 @@ class SailDevelopmentTest : public ::testing::TestWithParam<Design> {
   int N() const { return model_->layout.HeadPanels; }
 };
 
-TEST_P(SailDevelopmentTest, MiddleBandKeepsTrueLengths) {
-  const SailModel& m = *model_;
-  const auto& x = m.dev.h1x;
-  const auto& y = m.dev.h1y;
-  const int up = m.layout.Mitre1, low = m.layout.Mitre2;
-  const double extent = Extent(x, y, 0, 1, N());
-  for (int i = -N(); i <= N(); ++i) {
+// A band strip (layer 0 its upper edge on row `up`, layer 1 its lower edge on
+// row `low`) keeps the true length of every rung, every chord of both edges
+// and every diagonal, which runs from edge `diagonalFrom` of the meridian
+// nearer the centre to the other edge of the next one. Its centre rung starts
+// at the origin along +y.
+template <class Array>
+void ExpectStripKeepsTrueLengths(const SailModel& m, const Array& x, const Array& y, int up,
+                                 int low, int diagonalFrom) {
+  const int n = m.layout.HeadPanels;
+  const int row[2] = {up, low};
+  const int to = 1 - diagonalFrom;
+  const double extent = Extent(x, y, 0, 1, n);
+  for (int i = -n; i <= n; ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE_LENGTH(Plane(x(i, 0), y(i, 0), x(i, 1), y(i, 1)), Mesh3D(m, i, up, i, low), extent);
     if (i == 0) continue;
@@ -100,39 +106,26 @@ TEST_P(SailDevelopmentTest, MiddleBandKeepsTrueLengths) {
                        Mesh3D(m, inner, up, i, up), extent);
     EXPECT_TRUE_LENGTH(Plane(x(inner, 1), y(inner, 1), x(i, 1), y(i, 1)),
                        Mesh3D(m, inner, low, i, low), extent);
-    EXPECT_TRUE_LENGTH(Plane(x(inner, 1), y(inner, 1), x(i, 0), y(i, 0)),
-                       Mesh3D(m, inner, low, i, up), extent);
+    EXPECT_TRUE_LENGTH(Plane(x(inner, diagonalFrom), y(inner, diagonalFrom), x(i, to), y(i, to)),
+                       Mesh3D(m, inner, row[diagonalFrom], i, row[to]), extent);
   }
   EXPECT_EQ(x(0, 0), 0);
   EXPECT_EQ(y(0, 0), 0);
   EXPECT_EQ(x(0, 1), 0);
-  EXPECT_GT(x(N(), 0), 0);
-  EXPECT_LT(x(-N(), 0), 0);
+}
+
+TEST_P(SailDevelopmentTest, MiddleBandKeepsTrueLengths) {
+  const SailModel& m = *model_;
+  ExpectStripKeepsTrueLengths(m, m.dev.h1x, m.dev.h1y, m.layout.Mitre1, m.layout.Mitre2, 1);
+  EXPECT_GT(m.dev.h1x(N(), 0), 0);
+  EXPECT_LT(m.dev.h1x(-N(), 0), 0);
 }
 
 TEST_P(SailDevelopmentTest, BottomBandKeepsTrueLengths) {
   const SailModel& m = *model_;
-  const auto& x = m.dev.h2x;
-  const auto& y = m.dev.h2y;
-  const int up = m.layout.Mitre2, low = kFootRow;
-  const double extent = Extent(x, y, 0, 1, N());
-  for (int i = -N(); i <= N(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_TRUE_LENGTH(Plane(x(i, 0), y(i, 0), x(i, 1), y(i, 1)), Mesh3D(m, i, up, i, low), extent);
-    if (i == 0) continue;
-    const int inner = i > 0 ? i - 1 : i + 1;
-    EXPECT_TRUE_LENGTH(Plane(x(inner, 0), y(inner, 0), x(i, 0), y(i, 0)),
-                       Mesh3D(m, inner, up, i, up), extent);
-    EXPECT_TRUE_LENGTH(Plane(x(inner, 1), y(inner, 1), x(i, 1), y(i, 1)),
-                       Mesh3D(m, inner, low, i, low), extent);
-    EXPECT_TRUE_LENGTH(Plane(x(inner, 0), y(inner, 0), x(i, 1), y(i, 1)),
-                       Mesh3D(m, inner, up, i, low), extent);
-  }
-  EXPECT_EQ(x(0, 0), 0);
-  EXPECT_EQ(y(0, 0), 0);
-  EXPECT_EQ(x(0, 1), 0);
-  EXPECT_GT(x(N(), 1), 0);  // clew
-  EXPECT_LT(x(-N(), 1), 0);  // tack
+  ExpectStripKeepsTrueLengths(m, m.dev.h2x, m.dev.h2y, m.layout.Mitre2, kFootRow, 0);
+  EXPECT_GT(m.dev.h2x(N(), 1), 0);   // clew
+  EXPECT_LT(m.dev.h2x(-N(), 1), 0);  // tack
 }
 
 TEST_P(SailDevelopmentTest, HeadPanelsKeepTrueLengths) {
