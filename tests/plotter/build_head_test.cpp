@@ -13,17 +13,9 @@ namespace vn6 {
 namespace {
 
 using plot_test::DevelopedSail;
+using plot_test::ErrorOf;
 using plot_test::InsideOrOn;
 using plot_test::RightOf;
-
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 std::string Name(const char* prefix, int number) {
   std::string s = prefix;

@@ -5,18 +5,12 @@
 
 #include "base/errors.h"
 #include "plotter/outline.h"
+#include "tests/plotter/build_geometry.h"
 
 namespace vn6 {
 namespace {
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using plot_test::ErrorOf;
 
 constexpr float kTol = 1e-4f;
 
