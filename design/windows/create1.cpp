@@ -478,10 +478,12 @@ void Create1::Picture1Click() {
   DrawCornerNames(Picture1, model(), [this](std::string_view t) { return TextWidth(t); });
 }
 
+// A value from an older sail data file may lie outside the lay-up bars'
+// ranges: it is held to them rather than refused by the bar.
 void Create1::DevelopClick() {
   Layup1& layup = program_.layup1();
-  layup.VScroll1().SetValue(model().layout.BottomPanels);
-  layup.HScroll1().SetValue(model().layout.CentralOffset);
+  layup.VScroll1().SetValue(Layup1::HeldBottomPanels(model().layout.BottomPanels));
+  layup.HScroll1().SetValue(Layup1::HeldCentralOffset(model().layout.CentralOffset));
   layup.Show();
 }
 

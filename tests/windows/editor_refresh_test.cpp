@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QTest>
+#include <array>
 #include <string>
 
 #include "design/design_inputs.h"
@@ -316,6 +317,20 @@ TEST_F(EditorRefresh, DevelopWritesTheLayupBarsAndShowsIt) {
   // the lay-up window handed its 6 bottom panels back to the editor's bar
   EXPECT_EQ(e.Npanv2Scroll.Value(), 6);
   EXPECT_EQ(model().layout.BottomPanels, 6);
+
+  // values beyond the lay-up bars' ranges are held to them, never refused
+  e.Show();
+  for (auto [panels, offset, heldPanels, heldOffset] :
+       {std::array<Integer, 4>{40, 5, 30, 2}, std::array<Integer, 4>{1, -1, 3, 0}}) {
+    model().layout.BottomPanels = panels;
+    model().layout.CentralOffset = offset;
+    e.Develop.Press();
+    EXPECT_TRUE(services().messages().empty());
+    EXPECT_EQ(l.VScroll1().Value(), heldPanels);
+    EXPECT_EQ(l.HScroll1().Value(), heldOffset);
+    EXPECT_EQ(model().layout.BottomPanels, heldPanels);
+    EXPECT_EQ(model().layout.CentralOffset, heldOffset);
+  }
 }
 
 TEST_F(EditorRefresh, ClothMenuShowsTheClothDialog) {
