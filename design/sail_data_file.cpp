@@ -1,6 +1,6 @@
 #include "design/sail_data_file.h"
 
-#include <fcntl.h>
+#include <stdlib.h>  // mkstemp
 #include <sys/stat.h>
 #include <unistd.h>
 
