@@ -491,7 +491,12 @@ void Create1::OnUnload(bool& /*cancel*/) { program_.menu1().Show(); }
 
 std::string Create1::NameFromChosenTitle() {
   const std::string title = Upper(CMDialog1().FileTitle());
-  if (title.size() < 4) Raise(kErrInvalidCall);
+  if (title.size() < 4) {
+    // The name takes the title before it is cut: a title too short to cut
+    // stays the sail's name.
+    model().sail.SailFileName = title;
+    Raise(kErrInvalidCall);
+  }
   return title.substr(0, title.size() - 4);
 }
 

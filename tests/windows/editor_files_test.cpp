@@ -249,19 +249,22 @@ TEST_F(EditorFiles, ATitleTooShortToCut) {
   ASSERT_EQ(services().messages().size(), 1u);
   EXPECT_EQ(services().messages()[0].title, "Create fsave_data");
   EXPECT_FALSE(fs::exists(File("ab")));
-  EXPECT_EQ(model().sail.SailFileName, "NEW_SPI");
+  EXPECT_EQ(model().sail.SailFileName, "AB");  // the upper-case title, uncut
 
   services().ClearMessages();
-  OpenFile(File("ab"));
+  model().sail.SailFileName = "NEW_SPI";
+  OpenFile(File("cd"));
   ASSERT_EQ(services().messages().size(), 1u);
   EXPECT_EQ(services().messages()[0].title, "Create fopen");
+  EXPECT_EQ(model().sail.SailFileName, "CD");
 
   services().ClearMessages();
-  dialog().QueueAnswer(File("ab").string());
+  dialog().QueueAnswer(File("ef").string());
   e.fsave_vrml1.Trigger();
   ASSERT_EQ(services().messages().size(), 1u);
   EXPECT_EQ(services().messages()[0].title, "Create fsave_VRML");
-  EXPECT_FALSE(fs::exists(File("ab")));
+  EXPECT_FALSE(fs::exists(File("ef")));
+  EXPECT_EQ(model().sail.SailFileName, "EF");
 }
 
 TEST_F(EditorFiles, AFailedWriteIsReportedByTheWriter) {
