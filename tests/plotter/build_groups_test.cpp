@@ -424,15 +424,9 @@ TEST(BuildGroups, MiddleCentreIsNotTurned) {
   EXPECT_EQ(p.cut[0], p.sewing[3]);  // the apex carries no allowance
 }
 
-}  // namespace
-}  // namespace vn6
-
-namespace vn6 {
-namespace {
-
 TEST(BuildGroups, CornerCentrePiecesKeepTheirUnmovedCorners) {
   for (Integer c : {1, 2}) {
-    auto model = plot_test::DevelopedSail({.centralOffset = c});
+    auto model = DevelopedSail({.centralOffset = c});
     for (PanelGroup g : {PanelGroup::TackFanCentre, PanelGroup::ClewFanCentre}) {
       const BuiltPanel p = BuildPanel(g, 0, *model, 8);
       SCOPED_TRACE(testing::Message() << p.name << " offset " << c);
