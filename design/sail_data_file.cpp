@@ -266,11 +266,16 @@ void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
     ::unlink(temp.c_str());
     throw FileError(error);
   };
-  // The new file gets the old one's permissions, or those of a new file.
+  // The new file gets the old one's permissions, or those of a new file, and
+  // the old one's owner and group where we may give them (as writing in
+  // place would keep them).
   struct stat old {};
   mode_t mode;
   if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     mode = old.st_mode & 07777;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // Not ours to give: the new file stays ours.
+    }
   } else {
     const mode_t mask = ::umask(022);
     ::umask(mask);

@@ -89,8 +89,9 @@ void WriteSailDataFile(const std::string& path, const SailModel& model);
 // temporary file in the same folder, which replaces path only once every byte
 // is written and the file closed. On failure the temporary file is removed,
 // whatever was at path stays, and a RuntimeError (FileError) says why. The
-// file keeps the permissions of the one it replaces; a file we may not write
-// is not replaced (error 70).
+// file keeps the permissions (and, where we may give them, the owner and
+// group) of the one it replaces; a file we may not write is not replaced
+// (error 70).
 void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 // The next line of bytes from pos (the line reader of the data file): a line

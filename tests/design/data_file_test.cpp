@@ -316,6 +316,14 @@ TEST(SailDataFile, FailedSaveKeepsTheOldFile) {
   struct stat st {};
   ::stat(path.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // Root saving a user's file leaves it the user's.
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    WriteSailDataFile(path, *model);
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+  }
 
   // Saved through a link, the file it names is replaced and the link stays.
   const std::string link = dir.File("LINK.vn6");
