@@ -159,9 +159,12 @@ void DrawCornerNames(Canvas& p, const SailModel& model, const TextMeasure& windo
     p.Print(text);
   };
 
+  // The 0.9 of the edge words is a double: their x is worked out in double.
   const char* luff = word("Guindant", "Luff");
-  print(luff, x0 + 0.9f * s * ms.TackX - windowTextWidth(luff), y0 + 150 + s * ms.TackY / 4);
-  print(word("Chute", "Leech"), x0 + 100 + 0.9f * s * ms.ClewX, y0 + s * ms.ClewY / 4);
+  print(luff, static_cast<Single>(x0 + 0.9 * s * ms.TackX - windowTextWidth(luff)),
+        y0 + 150 + s * ms.TackY / 4);
+  print(word("Chute", "Leech"), static_cast<Single>(x0 + 100 + 0.9 * s * ms.ClewX),
+        y0 + s * ms.ClewY / 4);
   print(word("T\xC3\xAAte", "Head"), x0 + 120 + s * ms.HeadX, y0 + s * ms.HeadY - 150);
   const char* tack = word("Amure", "Tack");
   print(tack, x0 + s * ms.TackX - windowTextWidth(tack) / 2, y0 + 50 + s * ms.TackY);

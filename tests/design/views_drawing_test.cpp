@@ -277,6 +277,17 @@ TEST(SailViews, CornerNamesInBothLanguages) {
   Recorder rec(9000, 6000);
   DrawCornerNames(rec, *model, measure);
   EXPECT_EQ(rec.calls().front().text, "Luff");
+
+  // 0.9 x scale x corner in double: single precision would give -393.976318
+  model->frame = {1255.83142f, 0, 1.04904056f};
+  model->measures.TackX = -1747.42505f;
+  model->measures.ClewX = 1747.42505f;
+  Recorder exact(9000, 6000);
+  DrawCornerNames(exact, *model, [](std::string_view) { return 0.0f; });
+  EXPECT_EQ(exact.calls()[0].x1, static_cast<Single>(1255.83142f + 0.9 * 1.04904056f * -1747.42505f));
+  EXPECT_EQ(exact.calls()[0].x1, -393.976349f);
+  EXPECT_EQ(exact.calls()[1].x1,
+            static_cast<Single>(1255.83142f + 100 + 0.9 * 1.04904056f * 1747.42505f));
 }
 
 }  // namespace
