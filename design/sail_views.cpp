@@ -1,5 +1,7 @@
 #include "design/sail_views.h"
 
+#include <optional>
+
 namespace vn6 {
 namespace {
 
@@ -12,18 +14,58 @@ constexpr Color kSection = Rgb(255, 64, 0);
 constexpr Color kSeamH1 = Rgb(0, 200, 100);
 constexpr Color kSeamH2 = Rgb(0, 128, 255);
 constexpr Color kPlanLuff = Rgb(0, 64, 255);
+constexpr std::nullopt_t kForeground = std::nullopt;  // no colour of its own
+
+struct Point {
+  Single x, y;
+};
 
 // The three projections of mesh points onto the picture.
 struct Views {
   const SailMesh& m;
   Single s, x0, y0, yp, xs, tackY;
 
-  Single FX(int i, int j) const { return x0 + s * m.MeshX(i, j); }
-  Single FY(int i, int j) const { return y0 + s * m.MeshY(i, j); }
-  Single PX(int i, int j) const { return x0 + s * m.MeshX(i, j); }
-  Single PY(int i, int j) const { return yp + s * (tackY + m.MeshZ(i, j)); }
-  Single SX(int i, int j) const { return xs + s * m.MeshZ(i, j); }
-  Single SY(int i, int j) const { return y0 + s * m.MeshY(i, j); }
+  Point Front(int i, int j) const { return {x0 + s * m.MeshX(i, j), y0 + s * m.MeshY(i, j)}; }
+  Point Plan(int i, int j) const {
+    return {x0 + s * m.MeshX(i, j), yp + s * (tackY + m.MeshZ(i, j))};
+  }
+  Point Side(int i, int j) const { return {xs + s * m.MeshZ(i, j), y0 + s * m.MeshY(i, j)}; }
+};
+using Projection = Point (Views::*)(int, int) const;
+
+// The pen of the views: strokes in a colour of their own, or in the
+// foreground colour where no colour is given.
+class Pen {
+ public:
+  Pen(Canvas& picture, const Views& views, int n) : p_(picture), v_(views), n_(n) {}
+
+  void MoveTo(Point q) { p_.PSet(q.x, q.y); }
+  void LineTo(Point q, std::optional<Color> c) {
+    if (c)
+      p_.LineTo(q.x, q.y, *c);
+    else
+      p_.LineTo(q.x, q.y);
+  }
+  void Line(Point a, Point b, Color c) { p_.Line(a.x, a.y, b.x, b.y, c); }
+  // From the head point down meridian i, rows `first` to `last`.
+  void Meridian(Point head, Projection at, int i, int first, int last, Color c) {
+    MoveTo(head);
+    for (int j = first; j <= last; ++j) LineTo((v_.*at)(i, j), c);
+  }
+  // Along row j from the luff to the leech, on from the current point.
+  void RowOn(Projection at, int j, std::optional<Color> c) {
+    for (int i = -n_; i <= n_; ++i) LineTo((v_.*at)(i, j), c);
+  }
+  // The same row starting with a move to its luff end.
+  void Row(Projection at, int j, Color c) {
+    MoveTo((v_.*at)(-n_, j));
+    RowOn(at, j, c);
+  }
+
+ private:
+  Canvas& p_;
+  const Views& v_;
+  int n_;
 };
 
 }  // namespace
@@ -51,99 +93,76 @@ Integer CentreSeamRow(Integer mitre2, Integer bottomPanels, Integer j) {
 void DrawSailViews(Canvas& p, const SailModel& model) {
   const SailMeasures& ms = model.measures;
   const int n = model.layout.HeadPanels;
-  const int m1 = model.layout.Mitre1;
-  const int m2 = model.layout.Mitre2;
+  const Integer m1 = model.layout.Mitre1;
+  const Integer m2 = model.layout.Mitre2;
   const Integer b = model.layout.BottomPanels;
   const Single s = model.frame.DrawScale;
   const Single x0 = model.frame.OriginX;
   const Single y0 = model.frame.OriginY;
   const Views v{model.mesh, s, x0, y0, y0 + 100, x0 + s * (ms.ClewX - ms.HeadX) + 100, ms.TackY};
+  Pen pen(p, v, n);
+  const Projection front = &Views::Front, plan = &Views::Plan, side = &Views::Side;
+  auto F = [&v](int i, int j) { return v.Front(i, j); };
+  auto P = [&v](int i, int j) { return v.Plan(i, j); };
 
   // Front view.
+  const Point fh{x0, y0};
   p.SetDrawStyle(LineStyle::Solid);
   p.SetDrawWidth(2);
-  p.PSet(x0, y0);
-  for (int j = 1; j <= 40; ++j) p.LineTo(v.FX(-n, j), v.FY(-n, j), kLuffBlue);
+  pen.Meridian(fh, front, -n, 1, 40, kLuffBlue);
   p.SetDrawWidth(1);
-  p.PSet(x0, y0);
-  for (int j = 1; j <= 40; ++j) p.LineTo(v.FX(n, j), v.FY(n, j), kLeechRed);
-  for (int k = 0; k <= n - 2; k += 2) {
-    p.PSet(x0, y0);
-    for (int j = 1; j <= m1; ++j) p.LineTo(v.FX(-k, j), v.FY(-k, j), kLuffSeam);
-  }
-  for (int k = 0; k <= n - 2; k += 2) {
-    p.PSet(x0, y0);
-    for (int j = 1; j <= m1; ++j) p.LineTo(v.FX(k, j), v.FY(k, j), kLeechSeam);
-  }
-  for (int k = 0; k <= n - 2; k += 2)
-    p.Line(v.FX(-k, m1), v.FY(-k, m1), v.FX(-k - 1, m2), v.FY(-k - 1, m2), kLuffSeam);
-  for (int k = 0; k <= n - 2; k += 2)
-    p.Line(v.FX(k, m1), v.FY(k, m1), v.FX(k + 1, m2), v.FY(k + 1, m2), kLeechSeam);
-  p.Line(v.FX(0, m2), v.FY(0, m2), v.FX(0, 40), v.FY(0, 40), kCentreSeam);
-  for (int k = 1; k <= n - 1; k += 2)
-    p.Line(v.FX(-k, m2), v.FY(-k, m2), v.FX(-n, 40), v.FY(-n, 40), kLuffSeam);
-  for (Integer j = 0; j <= b; ++j) {
-    const int l = CentreSeamRow(static_cast<Integer>(m2), b, j);
-    p.Line(v.FX(0, l), v.FY(0, l), v.FX(-n, 40), v.FY(-n, 40), kLuffSeam);
-  }
-  for (int k = 1; k <= n - 1; k += 2)
-    p.Line(v.FX(k, m2), v.FY(k, m2), v.FX(n, 40), v.FY(n, 40), kLeechSeam);
-  for (Integer j = 0; j <= b; ++j) {
-    const int l = CentreSeamRow(static_cast<Integer>(m2), b, j);
-    p.Line(v.FX(0, l), v.FY(0, l), v.FX(n, 40), v.FY(n, 40), kLeechSeam);
-  }
-  p.PSet(v.FX(-n, 10), v.FY(-n, 10));
-  for (int i = -n; i <= n; ++i) p.LineTo(v.FX(i, 10), v.FY(i, 10), kSection);
+  pen.Meridian(fh, front, n, 1, 40, kLeechRed);
+  for (int k = 0; k <= n - 2; k += 2) pen.Meridian(fh, front, -k, 1, m1, kLuffSeam);
+  for (int k = 0; k <= n - 2; k += 2) pen.Meridian(fh, front, k, 1, m1, kLeechSeam);
+  for (int k = 0; k <= n - 2; k += 2) pen.Line(F(-k, m1), F(-k - 1, m2), kLuffSeam);
+  for (int k = 0; k <= n - 2; k += 2) pen.Line(F(k, m1), F(k + 1, m2), kLeechSeam);
+  pen.Line(F(0, m2), F(0, 40), kCentreSeam);
+  for (int k = 1; k <= n - 1; k += 2) pen.Line(F(-k, m2), F(-n, 40), kLuffSeam);
+  for (Integer j = 0; j <= b; ++j) pen.Line(F(0, CentreSeamRow(m2, b, j)), F(-n, 40), kLuffSeam);
+  for (int k = 1; k <= n - 1; k += 2) pen.Line(F(k, m2), F(n, 40), kLeechSeam);
+  for (Integer j = 0; j <= b; ++j) pen.Line(F(0, CentreSeamRow(m2, b, j)), F(n, 40), kLeechSeam);
+  pen.Row(front, 10, kSection);
   p.SetDrawWidth(2);
-  p.PSet(v.FX(-n, m1), v.FY(-n, m1));
-  for (int i = -n; i <= n; ++i) p.LineTo(v.FX(i, m1), v.FY(i, m1), kSeamH1);
-  p.PSet(v.FX(-n, m2), v.FY(-n, m2));
-  for (int i = -n; i <= n; ++i) p.LineTo(v.FX(i, m2), v.FY(i, m2), kSeamH2);
+  pen.Row(front, m1, kSeamH1);
+  pen.Row(front, m2, kSeamH2);
   p.SetDrawWidth(1);
   p.Line(x0 + s * ms.TackX, y0 + s * ms.TackY, x0 + s * ms.ClewX, y0 + s * ms.ClewY);
 
   // Plan view: luff and leech as straight pieces between the rows drawn.
-  const Single phx = x0;
-  const Single phy = v.yp + s * ms.TackY;
-  p.Line(phx, phy, v.PX(-n, 10), v.PY(-n, 10), kPlanLuff);
-  for (int i = -n; i <= n; ++i) p.LineTo(v.PX(i, 10), v.PY(i, 10), kSection);
-  p.LineTo(phx, phy, kSection);
-  p.Line(v.PX(-n, 10), v.PY(-n, 10), v.PX(-n, m1), v.PY(-n, m1), kPlanLuff);
+  const Point ph{x0, v.yp + s * ms.TackY};
+  pen.Line(ph, P(-n, 10), kPlanLuff);
+  pen.RowOn(plan, 10, kSection);
+  pen.LineTo(ph, kSection);
+  pen.Line(P(-n, 10), P(-n, m1), kPlanLuff);
   p.SetDrawWidth(2);
-  p.PSet(v.PX(-n, m1), v.PY(-n, m1));
-  for (int i = -n; i <= n; ++i) p.LineTo(v.PX(i, m1), v.PY(i, m1), kSeamH1);
+  pen.Row(plan, m1, kSeamH1);
   p.SetDrawWidth(1);
-  p.LineTo(v.PX(n, 10), v.PY(n, 10), kSection);
-  p.Line(v.PX(-n, m1), v.PY(-n, m1), v.PX(-n, m2), v.PY(-n, m2), kPlanLuff);
+  pen.LineTo(P(n, 10), kSection);
+  pen.Line(P(-n, m1), P(-n, m2), kPlanLuff);
   p.SetDrawWidth(2);
-  for (int i = -n; i <= n; ++i) p.LineTo(v.PX(i, m2), v.PY(i, m2), kSeamH2);
+  pen.RowOn(plan, m2, kSeamH2);
   p.SetDrawWidth(1);
-  p.LineTo(v.PX(n, m1), v.PY(n, m1), kSection);
-  p.Line(v.PX(-n, m2), v.PY(-n, m2), v.PX(-n, 40), v.PY(-n, 40), kPlanLuff);
-  for (int i = -n; i <= n; ++i) p.LineTo(v.PX(i, 40), v.PY(i, 40));
-  p.LineTo(v.PX(n, m2), v.PY(n, m2), kSection);
+  pen.LineTo(P(n, m1), kSection);
+  pen.Line(P(-n, m2), P(-n, 40), kPlanLuff);
+  pen.RowOn(plan, 40, kForeground);
+  pen.LineTo(P(n, m2), kSection);
 
   // Side view; the leech is the only dotted line.
+  const Point sh{v.xs, y0};
   p.SetDrawWidth(2);
-  p.PSet(v.xs, y0);
-  for (int j = 0; j <= 40; ++j) p.LineTo(v.SX(-n, j), v.SY(-n, j), kLuffBlue);
+  pen.Meridian(sh, side, -n, 0, 40, kLuffBlue);
   p.SetDrawWidth(1);
   p.SetDrawStyle(LineStyle::Dotted);
-  p.PSet(v.xs, y0);
-  for (int j = 0; j <= 40; ++j) p.LineTo(v.SX(n, j), v.SY(n, j), kLeechRed);
+  pen.Meridian(sh, side, n, 0, 40, kLeechRed);
   p.SetDrawStyle(LineStyle::Solid);
-  p.PSet(v.xs, y0);
-  for (int j = 0; j <= 40; ++j) p.LineTo(v.SX(0, j), v.SY(0, j), kCentreSeam);
-  p.PSet(v.SX(-n, 10), v.SY(-n, 10));
-  for (int i = -n; i <= n; ++i) p.LineTo(v.SX(i, 10), v.SY(i, 10), kSection);
+  pen.Meridian(sh, side, 0, 0, 40, kCentreSeam);
+  pen.Row(side, 10, kSection);
   p.SetDrawWidth(2);
-  p.PSet(v.SX(-n, m1), v.SY(-n, m1));
-  for (int i = -n; i <= n; ++i) p.LineTo(v.SX(i, m1), v.SY(i, m1), kSeamH1);
-  p.PSet(v.SX(-n, m2), v.SY(-n, m2));
-  for (int i = -n; i <= n; ++i) p.LineTo(v.SX(i, m2), v.SY(i, m2), kSeamH2);
+  pen.Row(side, m1, kSeamH1);
+  pen.Row(side, m2, kSeamH2);
   p.SetDrawWidth(1);
-  p.PSet(v.xs + s * ms.TackZ, y0 + s * ms.TackY);
-  for (int i = -n; i <= n; ++i) p.LineTo(v.SX(i, 40), v.SY(i, 40));
+  pen.MoveTo({v.xs + s * ms.TackZ, y0 + s * ms.TackY});
+  pen.RowOn(side, 40, kForeground);
 }
 
 void DrawCornerNames(Canvas& p, const SailModel& model, const TextMeasure& windowTextWidth) {
