@@ -143,19 +143,7 @@ void Create1::Design() {
   SetFontSize(8.25f);
   SetFontBold(true);
 
-  DesignBar(LluffScroll, kLluffBar);
-  DesignBar(LleechScroll, kLleechBar);
-  DesignBar(LfootScroll, kLfootBar);
-  DesignBar(Girth1Scroll, kGirthBar);
-  DesignBar(HScroll1, kVerticalFactorBar);
-  DesignBar(HScroll2, kFootRoachBar);
-  DesignBar(TwistScroll, kTwistBar);
-  DesignBar(HScroll4, kFootAngleBar);
-  DesignBar(EllipScroll, kEllipBar);
-  DesignBar(Mitre1Scroll, kMitre1Bar);
-  DesignBar(Mitre2Scroll, kMitre2Bar);
-  DesignBar(NpanelScroll, kNpanelBar);
-  DesignBar(Npanv2Scroll, kNpanv2Bar);
+  for (const auto& [spec, bar] : DesignBars()) DesignBar(*bar, *spec);
   LluffScroll.SetWidth(255);
   LleechScroll.SetWidth(255);
   LfootScroll.SetHeight(255);
@@ -500,15 +488,25 @@ std::string Create1::NameFromChosenTitle() {
   return title.substr(0, title.size() - 4);
 }
 
-ScrollBar* Create1::BarNamed(std::string_view name) {
-  for (ScrollBar* bar : {static_cast<ScrollBar*>(&LluffScroll), static_cast<ScrollBar*>(&LleechScroll),
-                         static_cast<ScrollBar*>(&LfootScroll), static_cast<ScrollBar*>(&Girth1Scroll),
-                         static_cast<ScrollBar*>(&HScroll1), static_cast<ScrollBar*>(&HScroll2),
-                         static_cast<ScrollBar*>(&TwistScroll), static_cast<ScrollBar*>(&HScroll4),
-                         static_cast<ScrollBar*>(&EllipScroll), static_cast<ScrollBar*>(&Mitre1Scroll),
-                         static_cast<ScrollBar*>(&Mitre2Scroll), static_cast<ScrollBar*>(&NpanelScroll),
-                         static_cast<ScrollBar*>(&Npanv2Scroll)})
-    if (bar->Name() == name) return bar;
+std::array<std::pair<const BarSpec*, ScrollBar*>, 13> Create1::DesignBars() {
+  return {{{&kLluffBar, &LluffScroll},
+           {&kLleechBar, &LleechScroll},
+           {&kLfootBar, &LfootScroll},
+           {&kGirthBar, &Girth1Scroll},
+           {&kVerticalFactorBar, &HScroll1},
+           {&kFootRoachBar, &HScroll2},
+           {&kTwistBar, &TwistScroll},
+           {&kFootAngleBar, &HScroll4},
+           {&kEllipBar, &EllipScroll},
+           {&kMitre1Bar, &Mitre1Scroll},
+           {&kMitre2Bar, &Mitre2Scroll},
+           {&kNpanelBar, &NpanelScroll},
+           {&kNpanv2Bar, &Npanv2Scroll}}};
+}
+
+ScrollBar& Create1::BarOf(const BarSpec& spec) {
+  for (const auto& [s, bar] : DesignBars())
+    if (s == &spec) return *bar;
   Raise(kErrInvalidCall);
 }
 
@@ -548,7 +546,7 @@ void Create1::OpenCommand() {
     SailName.SetText(Upper(m.sail.SailFileName));
     const Integer mitre2Now = Mitre2Scroll.Value();
     for (const BarSetting& s : OpenBarSettings(record, mitre2Now))
-      BarNamed(s.bar->name)->SetValue(s.value);
+      BarOf(*s.bar).SetValue(s.value);
     RefreshEditor();
     Refresh();
   } catch (const RuntimeError& e) {

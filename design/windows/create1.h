@@ -5,8 +5,10 @@
 // menus. Its refresh (the Activate handler) recomputes the sail, redraws it
 // and rewrites every caption and read-out in the current language; every bar
 // change runs it.
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/errors.h"
 #include "platform/platform.h"
@@ -15,6 +17,7 @@ namespace vn6 {
 
 class Program;
 struct SailModel;
+struct BarSpec;
 
 class Create1 : public Form {
  public:
@@ -115,7 +118,9 @@ class Create1 : public Form {
   void Picture1Click();
   // The chosen file's title in upper case less its last four characters.
   std::string NameFromChosenTitle();
-  ScrollBar* BarNamed(std::string_view name);
+  // The thirteen bars with their designed ranges and values.
+  std::array<std::pair<const BarSpec*, ScrollBar*>, 13> DesignBars();
+  ScrollBar& BarOf(const BarSpec& spec);
   void FileCommandFailed(const RuntimeError& error, std::string_view title);
 
   Program& program_;
