@@ -28,6 +28,15 @@ inline void FillMesh(SailModel& model, int n, const std::function<Point3(int, in
   model.layout.HeadPanels = static_cast<Integer>(n);
 }
 
+// A curved, sail-like surface for the tests pinned to the bit: the rows fan
+// out from the head, the meridians spread toward the foot and the cloth
+// bulges fore and aft.
+inline Point3 CurvedSail(int i, int j) {
+  const double a = 0.045 * i * (1 + j / 80.0);
+  const double r = j * (150.0 + 0.5 * j);
+  return {r * std::sin(a), r * std::cos(a), 400 * std::sin(3.141592653589 * j / 42) * std::cos(0.02 * i)};
+}
+
 inline double Mesh3D(const SailModel& model, int i1, int j1, int i2, int j2) {
   const auto& m = model.mesh;
   const double dx = static_cast<double>(m.MeshX(i1, j1)) - m.MeshX(i2, j2);
