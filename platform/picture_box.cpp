@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/colors.h"
 #include "platform/form.h"
@@ -18,23 +19,69 @@
 
 namespace vn6 {
 
+// The drawing state kept between calls. The painter stays open, and lines
+// drawn with one pen are handed to it in batches, until something else is
+// drawn, the pen changes or the picture is painted or read.
 struct PictureBox::Impl {
   QImage image;
-  std::optional<QPainter> painter;  // kept open between drawing calls
-  bool updateQueued = false;         // one repaint request per batch of drawing
+  std::optional<QPainter> painter;
+  bool updateQueued = false;  // one repaint request per batch of drawing
+
+  // The pen last given to the painter.
+  struct PenKey {
+    Color rgb;
+    int width;
+    LineStyle style;
+    bool flatCap;  // lines end flat; points and text use the default cap
+    bool operator==(const PenKey&) const = default;
+  };
+  std::optional<PenKey> pen;
+  std::vector<QLineF> lines;  // drawn with pen, not yet given to the painter
+
+  // Pixels per picture unit, and what they were computed from. The screen's
+  // resolution is read again whenever the painter is opened.
+  struct Mapping {
+    float width, height, scaleWidth, scaleHeight;
+    bool user;
+    bool operator==(const Mapping&) const = default;
+  };
+  std::optional<Mapping> mappedFrom;
+  double kx = 1, ky = 1;
+
   void Changed(QWidget* w) {
     if (w && !updateQueued) {
       updateQueued = true;
       w->update();
     }
   }
-  void End() { painter.reset(); }
+  void FlushLines() {
+    if (lines.empty()) return;
+    painter->drawLines(lines.data(), static_cast<int>(lines.size()));
+    lines.clear();
+  }
+  void End() {
+    if (painter) FlushLines();
+    painter.reset();
+    pen.reset();
+    mappedFrom.reset();
+  }
+  // The open painter, with every batched line drawn.
   QPainter& P() {
     if (!painter) {
       painter.emplace(&image);
       painter->setRenderHint(QPainter::Antialiasing, false);
     }
+    FlushLines();
     return *painter;
+  }
+  void UsePen(const PenKey& key) {
+    if (pen == key) return;
+    QPainter& p = P();
+    QPen qpen(ToQColor(key.rgb), key.width);
+    if (key.style == LineStyle::Dotted) qpen.setStyle(Qt::DotLine);
+    if (key.flatCap) qpen.setCapStyle(Qt::FlatCap);
+    p.setPen(qpen);
+    pen = key;
   }
 };
 
@@ -128,12 +175,6 @@ void PictureBox::Resized() {
   impl_->image = std::move(next);
 }
 
-namespace {
-struct Mapping {
-  double sx, sy, ox, oy;  // pixel = (unit - o) * s
-};
-}  // namespace
-
 float PictureBox::Width() const { return Control::Width(); }
 float PictureBox::Height() const { return Control::Height(); }
 
@@ -182,17 +223,24 @@ void PictureBox::SetBackColor(Color color) {
   Cls();
 }
 
-namespace {
-// Pixels per picture unit, across the picture's size in pixels.
-double PixelsX(const PictureBox& p, bool user, float scaleWidth) {
-  const double px = std::max(1, TwipsToPixelsX(p.Width()));
-  return user ? px / scaleWidth : 1.0 / TwipsPerPixelX();
+// Pixels per picture unit, across the picture's size in pixels; kept while
+// the painter stays open and the size and the scale stay the same.
+void PictureBox::PixelsPerUnit(double& kx, double& ky) const {
+  Impl& im = impl();
+  const Impl::Mapping from{Width(), Height(), scaleWidth_, scaleHeight_, userScale_};
+  if (im.mappedFrom != from || !im.painter) {
+    if (userScale_) {
+      im.kx = std::max(1, TwipsToPixelsX(from.width)) / static_cast<double>(scaleWidth_);
+      im.ky = std::max(1, TwipsToPixelsY(from.height)) / static_cast<double>(scaleHeight_);
+    } else {
+      im.kx = 1.0 / TwipsPerPixelX();
+      im.ky = 1.0 / TwipsPerPixelY();
+    }
+    im.mappedFrom = from;
+  }
+  kx = im.kx;
+  ky = im.ky;
 }
-double PixelsY(const PictureBox& p, bool user, float scaleHeight) {
-  const double px = std::max(1, TwipsToPixelsY(p.Height()));
-  return user ? px / scaleHeight : 1.0 / TwipsPerPixelY();
-}
-}  // namespace
 
 void PictureBox::Cls() {
   Impl& im = impl();
@@ -209,16 +257,15 @@ void PictureBox::PSet(float x, float y) { PSet(x, y, fore_); }
 void PictureBox::PSet(float x, float y, Color color) {
   Impl& im = impl();
   Resized();
-  const double kx = PixelsX(*this, userScale_, scaleWidth_), ky = PixelsY(*this, userScale_, scaleHeight_);
+  double kx, ky;
+  PixelsPerUnit(kx, ky);
   const double px = (x - ScaleLeft()) * kx, py = (y - ScaleTop()) * ky;
-  QPainter& p = im.P();
-  const QColor c = ToQColor(color);
   if (drawWidth_ <= 1) {
-    p.setPen(QPen(c, 1));
-    p.drawPoint(QPointF(px, py));
+    im.UsePen({ResolveColor(color), 1, LineStyle::Solid, false});
+    im.P().drawPoint(QPointF(px, py));
   } else {
     const double h = drawWidth_ / 2.0;
-    p.fillRect(QRectF(px - h, py - h, drawWidth_, drawWidth_), c);
+    im.P().fillRect(QRectF(px - h, py - h, drawWidth_, drawWidth_), ToQColor(color));
   }
   currentX_ = x;
   currentY_ = y;
@@ -230,14 +277,11 @@ void PictureBox::Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2,
 void PictureBox::Line(float x1, float y1, float x2, float y2, Color color) {
   Impl& im = impl();
   Resized();
-  const double kx = PixelsX(*this, userScale_, scaleWidth_), ky = PixelsY(*this, userScale_, scaleHeight_);
+  double kx, ky;
+  PixelsPerUnit(kx, ky);
   const double l = ScaleLeft(), t = ScaleTop();
-  QPainter& p = im.P();
-  QPen pen(ToQColor(color), std::max(1, drawWidth_));
-  pen.setStyle(drawStyle_ == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-  pen.setCapStyle(Qt::FlatCap);
-  p.setPen(pen);
-  p.drawLine(QPointF((x1 - l) * kx, (y1 - t) * ky), QPointF((x2 - l) * kx, (y2 - t) * ky));
+  im.UsePen({ResolveColor(color), std::max(1, drawWidth_), drawStyle_, true});
+  im.lines.emplace_back(QPointF((x1 - l) * kx, (y1 - t) * ky), QPointF((x2 - l) * kx, (y2 - t) * ky));
   currentX_ = x2;
   currentY_ = y2;
   im.Changed(widget_);
@@ -249,12 +293,13 @@ void PictureBox::LineTo(float x2, float y2, Color color) { Line(currentX_, curre
 void PictureBox::Print(std::string_view text) {
   Impl& im = impl();
   Resized();
-  const double kx = PixelsX(*this, userScale_, scaleWidth_), ky = PixelsY(*this, userScale_, scaleHeight_);
+  double kx, ky;
+  PixelsPerUnit(kx, ky);
   const QFont font = widget_->font();
   QFontMetricsF fm(font, &im.image);
+  im.UsePen({ResolveColor(fore_), 1, LineStyle::Solid, false});
   QPainter& p = im.P();
   p.setFont(font);
-  p.setPen(ToQColor(fore_));
   const double px = (currentX_ - ScaleLeft()) * kx, py = (currentY_ - ScaleTop()) * ky;
   p.drawText(QPointF(px, py + fm.ascent()), ToQString(text));
   const float height = TextHeight(text);
@@ -266,13 +311,17 @@ void PictureBox::Print(std::string_view text) {
 float PictureBox::TextWidth(std::string_view text) const {
   Impl& im = impl();
   QFontMetricsF fm(widget_->font(), &im.image);
-  return static_cast<float>(fm.horizontalAdvance(ToQString(text)) / PixelsX(*this, userScale_, scaleWidth_));
+  double kx, ky;
+  PixelsPerUnit(kx, ky);
+  return static_cast<float>(fm.horizontalAdvance(ToQString(text)) / kx);
 }
 
 float PictureBox::TextHeight(std::string_view) const {
   Impl& im = impl();
   QFontMetricsF fm(widget_->font(), &im.image);
-  return static_cast<float>(fm.height() / PixelsY(*this, userScale_, scaleHeight_));
+  double kx, ky;
+  PixelsPerUnit(kx, ky);
+  return static_cast<float>(fm.height() / ky);
 }
 
 float PictureBox::CurrentX() const {

@@ -75,6 +75,7 @@ class PictureBox : public Control, public Canvas {
   struct Impl;
   Impl& impl() const;
   void Resized();
+  void PixelsPerUnit(double& kx, double& ky) const;
   Impl* impl_ = nullptr;
   // Drawing state, reset at each load.
   bool userScale_ = false;

@@ -86,6 +86,33 @@ TEST_F(PictureBoxTest, ResizingKeepsTheDrawingAndTwipsAreTheDefault) {
   EXPECT_EQ(At(TwipsToPixelsX(150), TwipsToPixelsY(150)), QColor(255, 0, 0));
 }
 
+// Lines are handed to the painter in batches: what comes later must still
+// cover what came before, whatever the pen, and a scale change applies at once.
+TEST_F(PictureBoxTest, LaterDrawingCoversEarlierDrawingAcrossPensAndScales) {
+  pic.SetBackColor(kWhite);
+  const int y = TwipsToPixelsY(750), x = TwipsToPixelsX(1500);
+  pic.Line(0, 750, 3000, 750, kRed);
+  pic.PSet(1500, 750, kBlack);  // a dot on the red line
+  EXPECT_EQ(At(x, y), QColor(0, 0, 0));
+  pic.Line(0, 750, 3000, 750, kRed);  // the same line again, over the dot
+  pic.SetDrawWidth(3);
+  pic.Line(1500, 0, 1500, 1500, Rgb(0, 0, 255));  // a wider pen across it
+  pic.SetDrawWidth(1);
+  pic.LineTo(0, 0, kRed);
+  EXPECT_EQ(At(x, y), QColor(0, 0, 255));
+  EXPECT_EQ(At(x / 2, y), QColor(255, 0, 0));
+  pic.Scale(0, 0, 2, 2);  // the same picture in two units
+  pic.Line(0, 0.5f, 2, 0.5f, kBlack);
+  EXPECT_EQ(At(x / 2, pic.Image().height() / 4), QColor(0, 0, 0));
+  pic.SetForeColor(kRed);
+  pic.SetCurrentX(0);
+  pic.SetCurrentY(1.5f);
+  pic.Print("Tack");
+  form.Show();
+  const QImage shown = pic.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown, pic.Image().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(PictureBoxTest, ClickRunsTheHandler) {
   form.Show();
   int clicks = 0;
