@@ -510,6 +510,21 @@ ScrollBar& Create1::BarOf(const BarSpec& spec) {
   Raise(kErrInvalidCall);
 }
 
+// A file procedure runs under the hourglass and reports its own failure under
+// its own name; the command is told only whether it succeeded.
+bool Create1::RunFileProcedure(std::string_view name, const std::function<void()>& procedure) {
+  SetMousePointer(11);
+  try {
+    procedure();
+  } catch (const RuntimeError& e) {
+    SetMousePointer(0);
+    services().MsgBox(e.Description(), name);
+    return false;
+  }
+  SetMousePointer(0);
+  return true;
+}
+
 // A handler's end after a failure: cancelling the dialog is silent.
 void Create1::FileCommandFailed(const RuntimeError& error, std::string_view title) {
   SetMousePointer(0);
@@ -525,21 +540,14 @@ void Create1::OpenCommand() {
     dialog.SetFilter("VANTREL6 files|*.vn6");
     dialog.SetFileName(m.sail.SailFileName + ".vn6");
     dialog.ShowOpen();
-    // The name stored in the file replaces the chosen title's; a file that
-    // cannot be read leaves the name as it was.
+    // The name stored in the file replaces the chosen title's, so the title
+    // only checks that it can be cut; a file that cannot be read leaves the
+    // name as it was.
     NameFromChosenTitle();
     const std::string path = dialog.FileName();
 
     SailDataRecord record;
-    SetMousePointer(11);
-    try {
-      record = ReadSailDataFile(path);
-    } catch (const RuntimeError& e) {
-      SetMousePointer(0);
-      services().MsgBox(e.Description(), "F_lire");
-      return;
-    }
-    SetMousePointer(0);
+    if (!RunFileProcedure("F_lire", [&] { record = ReadSailDataFile(path); })) return;
 
     ApplySailDataRecord(m, record);
     SailName.SetBackColor(kWindowBackground);
@@ -581,15 +589,7 @@ void Create1::SaveDataCommand() {
     m.sail.SailFileName = NameFromChosenTitle();
     SailName.SetText(m.sail.SailFileName);
 
-    SetMousePointer(11);
-    try {
-      WriteSailDataFile(path, m);
-    } catch (const RuntimeError& e) {
-      SetMousePointer(0);
-      services().MsgBox(e.Description(), "F_ecrire");
-      return;
-    }
-    SetMousePointer(0);
+    RunFileProcedure("F_ecrire", [&] { WriteSailDataFile(path, m); });
   } catch (const RuntimeError& e) {
     FileCommandFailed(e, "Create fsave_data");
   }

@@ -6,6 +6,7 @@
 // and rewrites every caption and read-out in the current language; every bar
 // change runs it.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -121,6 +122,7 @@ class Create1 : public Form {
   // The thirteen bars with their designed ranges and values.
   std::array<std::pair<const BarSpec*, ScrollBar*>, 13> DesignBars();
   ScrollBar& BarOf(const BarSpec& spec);
+  bool RunFileProcedure(std::string_view name, const std::function<void()>& procedure);
   void FileCommandFailed(const RuntimeError& error, std::string_view title);
 
   Program& program_;
