@@ -64,6 +64,12 @@ constexpr GlyphPoint kFallback[5] = {{0, 4}, {8, 4}, {4, 8}, {4, 0}, {0, 4}};
 
 char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The text is UTF-8: a character is its first byte with the continuation
+// bytes after it, so an accented letter is one character, not two.
+bool ContinuesCharacter(const std::string& text, std::size_t k) {
+  return k > 0 && (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80;
+}
+
 template <class T>
 void Rotate(Double x1, Double y1, Double x0, Double y0, Double a, T& outX, T& outY) {
   const Double dx = x1 - x0, dy = y1 - y0;
@@ -103,13 +109,18 @@ void RotatePoint(Double x1, Double y1, Double x0, Double y0, Double a, Double& o
 
 void DXFStrokeText(std::ostream& out, const std::string& text, Double s, Single x, Single y,
                    Double angle, Integer layer, Integer colour) {
-  if (text.size() > 32767) Raise(kErrOverflow);
+  std::size_t characters = 0;
+  for (std::size_t k = 0; k < text.size(); ++k)
+    if (!ContinuesCharacter(text, k)) ++characters;
+  if (characters > 32767) Raise(kErrOverflow);
   if (!std::isfinite(s) || !std::isfinite(angle)) Raise(kErrOverflow);
   const Single cs = static_cast<Single>(s * std::cos(angle));
   const Single sn = static_cast<Single>(s * std::sin(angle));
   Single px = x, py = y;
-  for (char c : text) {
-    std::span<const GlyphPoint> glyph = GlyphOf(c);
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (ContinuesCharacter(text, k)) continue;
+    // A character beyond ASCII starts with a byte no glyph has: the fallback.
+    std::span<const GlyphPoint> glyph = GlyphOf(text[k]);
     if (!glyph.empty()) {
       DXFPolyline(out, layer, colour);
       for (const GlyphPoint& g : glyph) {

@@ -25,9 +25,9 @@ void RotatePoint(Double x1, Double y1, Double x0, Double y0, Double a, Single& o
 void RotatePoint(Double x1, Double y1, Double x0, Double y0, Double a, Double& outX,
                  Double& outY);
 
-// Writes the text from (x, y) along the direction angle, size s being the
-// character pitch and the height of a digit. The DXF file must be open with
-// ENTITIES begun. A text over 32767 characters raises the overflow error
+// Writes the UTF-8 text from (x, y) along the direction angle, size s being
+// the character pitch and the height of a digit. The DXF file must be open
+// with ENTITIES begun. A text over 32767 characters raises the overflow error
 // before anything is written.
 void DXFStrokeText(std::ostream& out, const std::string& text, Double s, Single x, Single y,
                    Double angle, Integer layer, Integer colour);

@@ -114,7 +114,7 @@ TEST(StrokeFont, CapitalsFallbackAndBlanks) {
   EXPECT_EQ(Stroke("   ", 8, 0, 0, 0), "");
   // Every other character draws the fallback and steps the pen by S.
   const std::vector<Polyline> lines = ReadPolylines(Stroke("./_(\t\xc3\xa9", 16, 0, 0, 0));
-  ASSERT_EQ(lines.size(), 7u);  // the accented letter is two bytes here
+  ASSERT_EQ(lines.size(), 6u);  // the accented letter is one character of two bytes
   for (std::size_t k = 0; k < lines.size(); ++k) {
     ASSERT_EQ(lines[k].vertices.size(), 5u);
     EXPECT_EQ(lines[k].vertices[0].first, DXFNumber(16.0 * static_cast<double>(k)));
