@@ -109,9 +109,14 @@ void DrawHeadSection(const SailModel& model, Canvas& c, SegH1Array& segH1) {
     LineTo(c, at(m1, +1), foot);
   };
 
-  Single v = xR + 1.5f * std::fabs(d.hdy(1, m1, -1));
+  // The spacing factors are decimal constants: the sums are taken in double
+  // precision and only v itself is kept as a Single.
+  auto gap = [&](Double factor, int l, int k) {
+    return factor * std::fabs(static_cast<Double>(d.hdy(l, m1, k)));
+  };
+  Single v = static_cast<Single>(xR + gap(1.5, 1, -1));
   for (int l = 1; l <= n - 1; l += 2) {
-    v = v + 2.1f * std::fabs(d.hdy(l, m1, +1));
+    v = static_cast<Single>(v + gap(2.1, l, +1));
     const Integer ox = ToInteger(static_cast<Double>(ox0) + 20 * l);
     panel(l, ox, v, kLeechPanel, l == 1 ? kCentre : kLeechPanel, kLeechPanel);
   }
@@ -120,9 +125,9 @@ void DrawHeadSection(const SailModel& model, Canvas& c, SegH1Array& segH1) {
   c.Print(GroupLabel("hdle", n / 2));
 
   // The luff side is spaced by the leech-side widths.
-  v = xL - 1.5f * std::fabs(d.hdy(-1, m1, +1));
+  v = static_cast<Single>(xL - gap(1.5, -1, +1));
   for (int mm = 1; mm <= n - 1; mm += 2) {
-    v = v - 2.1f * std::fabs(d.hdy(mm, m1, +1));
+    v = static_cast<Single>(v - gap(2.1, mm, +1));
     const Integer ox = ToInteger(static_cast<Double>(ox0) - 20 * mm);
     panel(-mm, ox, v, mm == 1 ? kCentre : kLuffPanel, kLuffPanel, kLuffPanel);
   }

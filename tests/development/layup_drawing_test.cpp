@@ -218,6 +218,22 @@ TEST(LayupDrawing, HeadPanelsStepOutwardAndTheLuffSideUsesLeechWidths) {
   for (int k = 0; k < 6; ++k) a += static_cast<float>(std::atan(100.0 / 1600.0));
   EXPECT_NEAR(leechFanEnd, 3350.5f + 0.5f * 1600 * std::sin(a), 0.01);
   EXPECT_NEAR(luffFanEnd, 3350.5f - 0.5f * 1600 * std::sin(a), 0.01);
+
+  // To the last bit: the spacing sums are taken in double precision and only
+  // the running position is kept as a Single (origin 0, scale 1).
+  model->frame = {0, 0, 1};
+  RecordingCanvas exact;
+  DrawHeadSection(*model, exact, seg);
+  const auto exactMarks = exact.Of(Op::PSet);
+  const auto exactLines = exact.Of(Op::Line);
+  Single v = static_cast<Single>(exactLines[9].x2 + 1.5 * 32);
+  Single u = static_cast<Single>(exactLines[18].x2 - 1.5 * 960);
+  for (int l = 1; l <= 5; l += 2) {
+    v = static_cast<Single>(v + 2.1 * (48 + l));
+    u = static_cast<Single>(u - 2.1 * (48 + l));
+    EXPECT_EQ(exactMarks[l - 1].x1, static_cast<Single>(20 * l + v)) << l;
+    EXPECT_EQ(exactMarks[l + 5].x1, static_cast<Single>(-20 * l + u)) << -l;
+  }
 }
 
 }  // namespace
