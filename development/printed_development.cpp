@@ -207,6 +207,25 @@ void PrintHeadSection(const SailModel& model, PrintSurface& p) {
   PrintLine(p, {Text("X")});
   Twips blockTop = Whole(static_cast<Double>(p.CurrentY()) + 200);
 
+  // The labelled points: row and layer; the leader (dx, dy, dy less a text
+  // height); the text column, in characters left of the leader's end; the
+  // top of the " x=" line from the leader's end (or a text height above it).
+  struct Label {
+    int row, layer;
+    Single dx, dy;
+    bool dyLessT;
+    int columnChars;
+    Single top;
+    bool topLessT;
+  };
+  const int q = ToLong(m1 / 4.0), h = ToLong(m1 / 2.0);
+  const Label labels[7] = {
+      {q, +1, -100, -200, true, 8, -250, false},  {q, -1, -100, 200, false, 8, -50, false},
+      {h, +1, 100, -200, true, 0, -250, false},   {h, -1, 100, 250, false, 4, 0, false},
+      {m1, +1, 100, -200, true, 0, -250, false},  {m1, -1, 100, 200, false, 0, -50, false},
+      {m1, 0, 200, -100, false, 0, 0, true},
+  };
+
   // The extents only grow within a job.
   Single xmax = 0, ymax = 0, ymin = 0;
   const int n = model.layout.HeadPanels;
@@ -230,7 +249,7 @@ void PrintHeadSection(const SailModel& model, PrintSurface& p) {
     const Twips x0 = Whole((Whole(p.Width()) - static_cast<Double>(xmax) * s) / 3);
     const Twips y0 = Whole(static_cast<Double>(p.CurrentY()) + static_cast<Double>(s) * ymax + 600);
     auto at = [&](int j, int k) { return Pt{x0 + s * d.hdx(panel, j, k), y0 - s * d.hdy(panel, j, k)}; };
-    auto lineTo = [&](Pt q) { p.LineTo(q.x, q.y); };
+    auto lineTo = [&](Pt to) { p.LineTo(to.x, to.y); };
 
     // Outline: edge -1, the foot in two halves, the centre line, edge +1.
     p.PSet(x0, y0);
@@ -247,44 +266,15 @@ void PrintHeadSection(const SailModel& model, PrintSurface& p) {
     PrintLine(p, {Text("x=0, y=0")});
 
     // Seven labelled points, each with a leader to its two coordinate lines.
-    const int q = ToLong(m1 / 4.0);
-    const int h = ToLong(m1 / 2.0);
-    enum Column { kLeft8, kLeft4, kAtEnd };
-    enum TopRule { kUp250, kUp50, kAtEnd0, kUpT };
-    struct Label {
-      int row, layer;
-      Single dx, dy;
-      bool dyLessT;
-      Column column;
-      TopRule top;
-    };
-    const Label labels[7] = {
-        {q, +1, -100, -200, true, kLeft8, kUp250},  {q, -1, -100, 200, false, kLeft8, kUp50},
-        {h, +1, 100, -200, true, kAtEnd, kUp250},   {h, -1, 100, 250, false, kLeft4, kAtEnd0},
-        {m1, +1, 100, -200, true, kAtEnd, kUp250},  {m1, -1, 100, 200, false, kAtEnd, kUp50},
-        {m1, 0, 200, -100, false, kAtEnd, kUpT},
-    };
     for (int k = 0; k < 7; ++k) {
       const Label& lb = labels[k];
       const Pt pt = at(lb.row, lb.layer);
       p.PSet(pt.x, pt.y);
-      const Single dy = lb.dyLessT ? lb.dy - p.TextHeight("0") : lb.dy;
-      p.LineStep(lb.dx, dy);
+      p.LineStep(lb.dx, lb.dyLessT ? lb.dy - p.TextHeight("0") : lb.dy);
       const Single ex = p.CurrentX(), ey = p.CurrentY();
-      Twips xl = 0;
-      switch (lb.column) {
-        case kLeft8: xl = Whole(static_cast<Double>(ex) - 8 * static_cast<Double>(p.TextWidth("0"))); break;
-        case kLeft4: xl = Whole(static_cast<Double>(ex) - 4 * static_cast<Double>(p.TextWidth("0"))); break;
-        case kAtEnd: xl = Whole(ex); break;
-      }
-      Single textTop = ey;
-      switch (lb.top) {
-        case kUp250: textTop = ey - 250; break;
-        case kUp50: textTop = ey - 50; break;
-        case kAtEnd0: textTop = ey; break;
-        case kUpT: textTop = ey - p.TextHeight("0"); break;
-      }
-      p.SetCurrentY(textTop);
+      const Twips xl = Whole(static_cast<Double>(ex) -
+                             lb.columnChars * static_cast<Double>(p.TextWidth("0")));
+      p.SetCurrentY(lb.topLessT ? ey - p.TextHeight("0") : ey + lb.top);
       p.SetCurrentX(static_cast<float>(xl));
       PrintLine(p, {Text(" x="), Text(CoordinateItem(d.hdx(panel, lb.row, lb.layer)))});
       p.SetCurrentX(static_cast<float>(xl));
