@@ -214,23 +214,20 @@ TEST_F(LayupWindow, AReloadedEditorsDesignIsComputedBeforeItIsDeveloped) {
 
 TEST_F(LayupWindow, SettingsOutsideTheBarsAreHeldToTheirRanges) {
   Layup1& l = Develop();
-  menu1().Show();  // leaving stores the bars; then an old file's values arrive
-  model().layout.CentralOffset = 7;
-  model().layout.BottomPanels = 99;
-  ASSERT_NO_THROW(l.Show());
-  EXPECT_EQ(l.HScroll1().Value(), 2);
-  EXPECT_EQ(l.VScroll1().Value(), 30);
-  EXPECT_EQ(model().layout.CentralOffset, 2);
-  EXPECT_EQ(model().layout.BottomPanels, 30);
-  EXPECT_EQ(l.Label1().Caption(), " 30 bottom panels");
-  menu1().Show();
-  model().layout.CentralOffset = -3;
-  model().layout.BottomPanels = 1;
-  ASSERT_NO_THROW(l.Show());
-  EXPECT_EQ(l.HScroll1().Value(), 0);
-  EXPECT_EQ(l.VScroll1().Value(), 3);
-  EXPECT_EQ(model().layout.CentralOffset, 0);
-  EXPECT_EQ(model().layout.BottomPanels, 3);
+  struct Case {
+    Integer offset, panels, heldOffset, heldPanels;
+  } cases[] = {{7, 99, 2, 30}, {-3, 1, 0, 3}};
+  for (const Case& c : cases) {
+    menu1().Show();  // leaving stores the bars; then an old file's values arrive
+    model().layout.CentralOffset = c.offset;
+    model().layout.BottomPanels = c.panels;
+    ASSERT_NO_THROW(l.Show());
+    EXPECT_EQ(l.HScroll1().Value(), c.heldOffset);
+    EXPECT_EQ(l.VScroll1().Value(), c.heldPanels);
+    EXPECT_EQ(model().layout.CentralOffset, c.heldOffset);
+    EXPECT_EQ(model().layout.BottomPanels, c.heldPanels);
+    EXPECT_EQ(l.Label1().Caption(), NumberText(static_cast<int>(c.heldPanels)) + " bottom panels");
+  }
 }
 
 TEST_F(LayupWindow, MinimumSizeAndNoDevelopmentWhileMinimised) {
