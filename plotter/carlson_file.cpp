@@ -7,6 +7,7 @@
 #include <new>
 
 #include "base/errors.h"
+#include "plotter/outline.h"
 
 namespace vn6 {
 namespace {
@@ -36,10 +37,7 @@ std::string CountText(std::size_t count) {
   throw e != 0 ? FileError(e) : RuntimeError(kErrDeviceIO);
 }
 
-std::string TwoDigits(int value) {
-  std::string s = std::to_string(value);
-  return s.size() < 2 ? std::string(2 - s.size(), '0') + s : s;
-}
+std::string TwoDigits(int value) { return FormatPattern(Double(value), "00", '.'); }
 
 }  // namespace
 
@@ -62,24 +60,19 @@ std::string GroupPrefix(PanelGroup group) {
   return "";
 }
 
-
-namespace {
-// Prefix and the number with at least two digits.
-std::string SlotName(PanelGroup group, int number) {
-  return GroupPrefix(group) + FormatPattern(Double(number), "00", '.');
-}
-}  // namespace
-
 std::vector<PanelSlot> SectionPanels(int section, Integer n, Integer bottomPanels,
                                      Integer centralOffset) {
   std::vector<PanelSlot> slots;
+  auto add = [&](PanelGroup group, int i, int number) {
+    slots.push_back({group, i, PanelName(GroupPrefix(group), number)});
+  };
   auto fan = [&](PanelGroup group) {
-    for (int i = 1; i <= n; i += 2) slots.push_back({group, i, SlotName(group, i / 2 + 1)});
+    for (int i = 1; i <= n; i += 2) add(group, i, OddPanelNumber(i));
   };
   auto foot = [&](PanelGroup group) {
-    for (int i = 1; i <= bottomPanels; ++i) slots.push_back({group, i, SlotName(group, i)});
+    for (int i = 1; i <= bottomPanels; ++i) add(group, i, i);
   };
-  auto centre = [&](PanelGroup group) { slots.push_back({group, 0, SlotName(group, 0)}); };
+  auto centre = [&](PanelGroup group) { add(group, 0, 0); };
   switch (section) {
     case 1: fan(PanelGroup::HeadLuff); break;
     case 2: fan(PanelGroup::HeadLeech); break;
@@ -113,7 +106,7 @@ std::string CurrentDateText() {
   std::tm local{};
   localtime_r(&now, &local);
   return TwoDigits(local.tm_mon + 1) + "-" + TwoDigits(local.tm_mday) + "-" +
-         std::to_string(local.tm_year + 1900);
+         FormatPattern(Double(local.tm_year + 1900), "0", '.');
 }
 
 void WritePanelRecord(std::ostream& out, const std::string& name, PlotPoint label,
@@ -142,6 +135,12 @@ void WritePanelRecord(std::ostream& out, const std::string& name, PlotPoint labe
   if (!out) ThrowWriteError();
 }
 
+void OpenForOutput(std::ofstream& out, const std::filesystem::path& file) {
+  errno = 0;
+  out.open(file, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!out.is_open()) throw errno != 0 ? FileError(errno) : RuntimeError(kErrPathFileAccess);
+}
+
 std::string ErrorTextOf(const std::exception& e) {
   if (auto* r = dynamic_cast<const RuntimeError*>(&e)) return r->Description();
   if (dynamic_cast<const std::bad_alloc*>(&e)) return StandardErrorText(kErrOutOfMemory);
@@ -153,9 +152,7 @@ bool F_plot(const SailModel& model, const std::filesystem::path& file, Integer c
   std::ofstream out;
   try {
     const std::string endLine = "Fin " + model.sail.SailFileName;
-    errno = 0;
-    out.open(file, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!out.is_open()) throw errno != 0 ? FileError(errno) : RuntimeError(kErrPathFileAccess);
+    OpenForOutput(out, file);
     Line(out, "Vantrel6  /Carlson plotter /" + model.sail.SailFileName + " /" +
                   CurrentDateText());
     for (int section = 1; section <= 8; ++section) {

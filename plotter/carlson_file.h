@@ -4,6 +4,7 @@
 // cut outline ("cut"). Also the writing order of the panels, which the DXF
 // panel files share.
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <span>
@@ -53,6 +54,10 @@ void WritePanelRecord(std::ostream& out, const std::string& name, PlotPoint labe
 // written to its end line and closed.
 bool F_plot(const SailModel& model, const std::filesystem::path& file, Integer count,
             char decimalSymbol, const PlotMessage& message);
+
+// Opens `file` for output as a cutting file, created or emptied; a failure
+// raises the system's reason.
+void OpenForOutput(std::ofstream& out, const std::filesystem::path& file);
 
 // The text a writer's message box shows for a caught exception.
 std::string ErrorTextOf(const std::exception& e);

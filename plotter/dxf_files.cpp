@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <system_error>
@@ -65,10 +64,7 @@ bool F_plotDXF(const SailModel& model, const std::filesystem::path& folder, Inte
       // Named before the geometry, so a failure there is reported under it.
       fileName = slot.name + ".dxf";
       const BuiltPanel panel = BuildPanel(slot.group, slot.i, model, n);
-      errno = 0;
-      out.open(folder / fileName, std::ios::out | std::ios::trunc | std::ios::binary);
-      if (!out.is_open())
-        throw errno != 0 ? FileError(errno) : RuntimeError(kErrPathFileAccess);
+      OpenForOutput(out, folder / fileName);
       WritePanelFile(out, model, slot.name, panel);
       out.clear();
     }

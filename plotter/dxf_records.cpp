@@ -14,12 +14,8 @@ void Line(std::ostream& out, std::string_view text) {
   out.write("\r\n", 2);
 }
 
-// A record is checked once written: a failed write (a full disk) is raised
-// with the system's reason when it gave one.
-struct Guard {
-  Guard() { errno = 0; }
-};
-
+// A record is checked once written (errno cleared before it): a failed
+// write (a full disk) is raised with the system's reason when it gave one.
 void Check(std::ostream& out) {
   if (!out) {
     const int e = errno;
@@ -44,14 +40,14 @@ std::string DXFNumber(Double value) { return NumberWithPoint(value); }
 std::string DXFNumber(int value) { return NumberWithPoint(Double(value)); }
 
 void DXFComment(std::ostream& out, const std::string& text) {
-  Guard guard;
+  errno = 0;
   Line(out, "999");
   Line(out, text);
   Check(out);
 }
 
 void DXFEntities(std::ostream& out) {
-  Guard guard;
+  errno = 0;
   Line(out, "  0");
   Line(out, "SECTION");
   Line(out, "  2");
@@ -60,7 +56,7 @@ void DXFEntities(std::ostream& out) {
 }
 
 void DXFPolyline(std::ostream& out, Integer layer, Integer colour) {
-  Guard guard;
+  errno = 0;
   Line(out, "  0");
   Line(out, "POLYLINE");
   Line(out, "  8");
@@ -80,7 +76,7 @@ void DXFVertex(std::ostream& out, Integer layer, Integer /*colour*/, Single x, S
                Single z) {
   // Format first: a coordinate that cannot be written leaves no half record.
   const std::string tx = DXFNumber(x), ty = DXFNumber(y), tz = DXFNumber(z);
-  Guard guard;
+  errno = 0;
   Line(out, "  0");
   Line(out, "VERTEX");
   Line(out, "  8");
@@ -97,21 +93,21 @@ void DXFVertex(std::ostream& out, Integer layer, Integer /*colour*/, Single x, S
 }
 
 void DXFSeqend(std::ostream& out) {
-  Guard guard;
+  errno = 0;
   Line(out, " 0 ");
   Line(out, "SEQEND");
   Check(out);
 }
 
 void DXFEndsec(std::ostream& out) {
-  Guard guard;
+  errno = 0;
   Line(out, "  0");
   Line(out, "ENDSEC");
   Check(out);
 }
 
 void DXFEof(std::ostream& out) {
-  Guard guard;
+  errno = 0;
   Line(out, "  0");
   Line(out, "EOF");
   Check(out);
