@@ -186,8 +186,10 @@ bool FormRegistry::MousePressed(Form* form) {
   return true;
 }
 
+bool FormRegistry::FollowsWindowManager() const { return followWindowManager_ || !HeadlessPlatform(); }
+
 bool FormRegistry::WindowActivated(Form* form) {
-  if (InModal() || services_.Ending() || HeadlessPlatform()) return false;
+  if (InModal() || services_.Ending() || !FollowsWindowManager()) return false;
   auto* filter = static_cast<RegistryEventFilter*>(filter_);
   if (filter && filter->pendingWindow) {
     // Our own request is on its way: activations that overtake it are stale.

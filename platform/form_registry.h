@@ -41,6 +41,11 @@ class FormRegistry {
   void WindowDying(QWidget* window);
   int DeadWindows() const { return deadWindows_; }
 
+  // Whether window-manager activations of our windows are followed: on a real
+  // desktop, or offscreen once a test asks for it (and sends them itself).
+  bool FollowsWindowManager() const;
+  void SetFollowWindowManager(bool on) { followWindowManager_ = on; }
+
   // A modal dialog or message box of ours is open: activation is frozen.
   class ModalScope {
    public:
@@ -72,6 +77,7 @@ class FormRegistry {
   Form* active_ = nullptr;
   int modal_ = 0;
   int deadWindows_ = 0;
+  bool followWindowManager_ = false;
   QObject* filter_ = nullptr;
 };
 

@@ -2,11 +2,14 @@
 // of program, errors escaping handlers.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QDir>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <stdexcept>
 
 #include "base/errors.h"
@@ -132,26 +135,72 @@ TEST_F(FormsTest, SetFocusIntoAnotherFormActivatesIt) {
   EXPECT_EQ(log, (Log{"create1.Deactivate", "menu1.Activate"}));
 }
 
-TEST_F(FormsTest, MessageBoxesAndWindowEventsAfterThemRunNoActivate) {
+// Offscreen there is no window manager: these tests send its activation
+// events themselves, to the real message box and file dialog of QtServices.
+class WindowManagerTest : public ::testing::Test {
+ protected:
   QtServices real;
-  Log realLog;
-  LoggingForm form(real, "layup1", realLog);
-  form.Show();
-  ASSERT_TRUE(form.IsActive());
-  realLog.clear();
-  // Close the real message box as soon as it is up.
-  QTimer::singleShot(0, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) {
-      if (auto* mb = qobject_cast<QMessageBox*>(box)) mb->button(QMessageBox::Ok)->click();
-    }
+  Log log;
+  LoggingForm a{real, "menu1", log};
+  LoggingForm b{real, "layup1", log};
+  void SetUp() override {
+    real.forms().SetFollowWindowManager(true);
+    a.Show();
+    b.Show();
+    Pump();
+    ASSERT_TRUE(b.IsActive());
+    log.clear();
+  }
+  void TearDown() override { Pump(); }
+  static void WindowManagerActivates(Form& form) {
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(form.Window(), &activate);
+  }
+  // While the modal window is up, the window manager offers the other form;
+  // then the modal window is closed.
+  void WhenModalIsUp(std::function<void(QWidget*)> close) {
+    QTimer::singleShot(0, [this, close] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      modalParent = modal->parentWidget();
+      WindowManagerActivates(a);
+      close(modal);
+    });
+  }
+  QWidget* modalParent = nullptr;
+};
+
+TEST_F(WindowManagerTest, SwitchingBetweenOurWindowsIsFollowed) {
+  WindowManagerActivates(a);
+  EXPECT_EQ(log, (Log{"layup1.Deactivate", "menu1.Activate"}));
+  log.clear();
+  WindowManagerActivates(a);  // back from another application: already active
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(WindowManagerTest, MessageBoxesAndWindowEventsAfterThemRunNoActivate) {
+  WhenModalIsUp([](QWidget* box) {
+    if (auto* mb = qobject_cast<QMessageBox*>(box)) mb->button(QMessageBox::Ok)->click();
   });
   real.MsgBox("Text of the box", "Title");
+  EXPECT_EQ(modalParent, b.Window());
+  // The window manager gives our window back its activation: no Activate.
+  WindowManagerActivates(b);
   Pump();
-  // The window system gives our window back its activation: no Activate.
-  QEvent activate(QEvent::WindowActivate);
-  QApplication::sendEvent(form.Window(), &activate);
-  EXPECT_TRUE(realLog.empty());
-  EXPECT_TRUE(form.IsActive());
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(b.IsActive());
+}
+
+TEST_F(WindowManagerTest, FileDialogsAndWindowEventsAfterThemRunNoActivate) {
+  WhenModalIsUp([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+  real.CMDialog1().SetCancelError(false);
+  real.CMDialog1().SetInitDir(QDir::tempPath().toStdString());
+  real.CMDialog1().ShowOpen();
+  EXPECT_EQ(modalParent, b.Window());
+  WindowManagerActivates(b);
+  Pump();
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(b.IsActive());
 }
 
 TEST_F(FormsTest, CloseBoxRunsTheFormsOwnHandler) {
