@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "development/develop_mesh.h"
 
 namespace vn6 {
 namespace {
@@ -53,17 +54,11 @@ void DrawHeadSection(const SailModel& model, Canvas& c, SegH1Array& segH1) {
   const int n = model.layout.HeadPanels;
   const int m1 = model.layout.Mitre1;
   const Development& d = model.dev;
-  const SailMesh& mesh = model.mesh;
   const Single ox0 = model.frame.OriginX, oy = model.frame.OriginY, s = model.frame.DrawScale;
   auto fan = [&](Single x, Single y) { return Pt{ox0 + s * x, oy + s * y}; };
 
   // Chords of seam H1.
-  for (int k = 1 - n; k <= n; ++k) {
-    const Double dx = static_cast<Double>(mesh.MeshX(k, m1)) - mesh.MeshX(k - 1, m1);
-    const Double dy = static_cast<Double>(mesh.MeshY(k, m1)) - mesh.MeshY(k - 1, m1);
-    const Double dz = static_cast<Double>(mesh.MeshZ(k, m1)) - mesh.MeshZ(k - 1, m1);
-    segH1(k) = static_cast<Single>(std::sqrt(dx * dx + dy * dy + dz * dz));
-  }
+  for (int k = 1 - n; k <= n; ++k) segH1(k) = develop::MeshDistance(model.mesh, k, m1, k - 1, m1);
 
   const Single l0 = d.hdx(0, m1, 0);
   Line(c, fan(0, 0), fan(0, l0), kCentre);
