@@ -16,7 +16,14 @@ int main(int argc, char** argv) {
   auto model = vn6::MakeSailModel();
   vn6::QtServices services;
   vn6::Program program(*model, services);
-  services.Dispatch([&] { program.menu1().Show(); });
+  bool started = false;
+  services.Dispatch([&] {
+    program.menu1().Show();
+    started = true;
+  });
   if (services.Ending()) return 0;  // ended during start-up
+  // A start-up that failed (its message box shown) leaves no window that could
+  // end the program: end it rather than wait unseen.
+  if (!started || !program.menu1().Loaded() || !program.menu1().Visible()) return 1;
   return QApplication::exec();
 }
