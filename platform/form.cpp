@@ -116,9 +116,7 @@ void TakeQueuedActivation(const FormRegistry& registry) {
   if (HeadlessPlatform() && registry.DeadWindows() == 0)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
-}  // namespace
 
-namespace {
 // Brings the Qt side along with our bookkeeping, so keyboard focus follows.
 void RaiseWindow(Form* form, RegistryEventFilter* filter) {
   QMainWindow* w = form->Loaded() ? form->Window() : nullptr;
@@ -262,7 +260,6 @@ void Form::DoLoad() {
   top_ = 0;
   width_ = 4800;
   height_ = 3600;
-  minWidth_ = minHeight_ = 0;
   minButton_ = maxButton_ = true;
   shownOnce_ = false;
   resizedWidthPx_ = resizedHeightPx_ = -1;
@@ -429,28 +426,35 @@ int FrameExtraWidth(const QWidget* w) { return w->frameGeometry().width() - w->g
 int FrameExtraHeight(const QWidget* w) { return w->frameGeometry().height() - w->geometry().height(); }
 }  // namespace
 
+namespace {
+// A position or size as the program set it while the window still has it in
+// pixels (so what was written reads back unchanged), else the window's own.
+float KeptX(float twips, int px) {
+  return px == TwipsToPixelsX(twips) ? twips : static_cast<float>(PixelsToTwipsX(px));
+}
+float KeptY(float twips, int px) {
+  return px == TwipsToPixelsY(twips) ? twips : static_cast<float>(PixelsToTwipsY(px));
+}
+}  // namespace
+
 float Form::Left() const {
   EnsureLoaded();
-  const int px = window_->frameGeometry().x();
-  return px == TwipsToPixelsX(left_) ? left_ : static_cast<float>(PixelsToTwipsX(px));
+  return KeptX(left_, window_->frameGeometry().x());
 }
 
 float Form::Top() const {
   EnsureLoaded();
-  const int px = window_->frameGeometry().y();
-  return px == TwipsToPixelsY(top_) ? top_ : static_cast<float>(PixelsToTwipsY(px));
+  return KeptY(top_, window_->frameGeometry().y());
 }
 
 float Form::Width() const {
   EnsureLoaded();
-  const int px = window_->frameGeometry().width();
-  return px == TwipsToPixelsX(width_) ? width_ : static_cast<float>(PixelsToTwipsX(px));
+  return KeptX(width_, window_->frameGeometry().width());
 }
 
 float Form::Height() const {
   EnsureLoaded();
-  const int px = window_->frameGeometry().height();
-  return px == TwipsToPixelsY(height_) ? height_ : static_cast<float>(PixelsToTwipsY(px));
+  return KeptY(height_, window_->frameGeometry().height());
 }
 
 void Form::ApplyGeometry(bool size) {
@@ -519,8 +523,6 @@ float Form::ScaleHeight() const {
 
 void Form::SetMinimumSize(float width, float height) {
   EnsureLoaded();
-  minWidth_ = width;
-  minHeight_ = height;
   const int w = std::max(0, TwipsToPixelsX(width) - FrameExtraWidth(window_));
   const int h = std::max(0, TwipsToPixelsY(height) - FrameExtraHeight(window_));
   window_->setMinimumSize(w, h);

@@ -164,7 +164,6 @@ class Form {
   bool fontBold_ = true;
   // Outer size and position as the program set them (twips).
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-  float minWidth_ = 0, minHeight_ = 0;
   bool minButton_ = true, maxButton_ = true;
   FormWindow* window_ = nullptr;
   std::vector<Control*> controls_;
