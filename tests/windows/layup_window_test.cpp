@@ -11,6 +11,7 @@
 #include "development/develop_mesh.h"
 #include "development/layup_drawing.h"
 #include "editor_fixture.h"
+#include "platform/twips.h"
 
 namespace vn6::testing {
 namespace {
@@ -49,6 +50,20 @@ TEST_F(LayupWindow, StartsHiddenWithTheDesignedBars) {
   EXPECT_EQ(l.DevelopCount(), 0);
   EXPECT_FLOAT_EQ(l.Width(), 9000);
   EXPECT_FLOAT_EQ(l.Height(), 6900);
+  // Centred, then 200 twips right and down (to the pixel).
+  EXPECT_NEAR(l.Top(), (ScreenHeight() - 6900) / 2 + 200, 15);
+  EXPECT_NEAR(l.Left(), (ScreenWidth() - 9000) / 2 + 200, 15);
+  EXPECT_EQ(l.HScroll1().Min(), 0);
+  EXPECT_EQ(l.HScroll1().Max(), 2);
+  EXPECT_EQ(l.HScroll1().LargeChange(), 1);
+  EXPECT_EQ(l.VScroll1().SmallChange(), 1);
+  EXPECT_EQ(l.VScroll1().LargeChange(), 4);
+  // The designed captions stand until the first activation.
+  EXPECT_EQ(l.Caption(), "Lay-up");
+  EXPECT_EQ(l.Plotteur(0).Caption(), "Save Carlson plot file");
+  EXPECT_EQ(l.Plotteur(1).Caption(), "Save DXF plot file");
+  EXPECT_EQ(l.PrintDev().Caption(), "Print Development");
+  EXPECT_EQ(l.Cancel().Caption(), "Cancel");
 }
 
 TEST_F(LayupWindow, FirstDevelopmentInEnglish) {
