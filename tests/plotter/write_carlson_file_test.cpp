@@ -81,34 +81,19 @@ Written WriteCarlson(const SailModel& model, const std::filesystem::path& file, 
   return w;
 }
 
-// The names the file must hold, in writing order.
-std::vector<std::string> ExpectedNames(const SailModel& model) {
-  std::vector<std::string> names;
-  for (int section = 1; section <= 8; ++section)
-    for (const PanelSlot& s : SectionPanels(section, model.layout.HeadPanels,
-                                            model.layout.BottomPanels, model.layout.CentralOffset))
-      names.push_back(s.name);
-  return names;
-}
-
 TEST(CarlsonFile, HeaderRecordsAndEndLine) {
   test::ScratchFolder dir;
   for (Integer offset : {0, 1, 2}) {
     auto model = DevelopedSail({.centralOffset = offset});
     const Written w = WriteCarlson(*model, dir / "NEW_SPI.vp6");
     EXPECT_EQ(w.file.header, "Vantrel6  /Carlson plotter /NEW_SPI /" + CurrentDateText());
-    const std::vector<std::string> expected = ExpectedNames(*model);
+    const std::vector<PanelSlot> expected = test::AllPanels(*model);
     EXPECT_EQ(expected.size(), std::size_t(36 + (offset == 0 ? 0 : offset == 1 ? 3 : 4)));
     ASSERT_EQ(w.file.records.size(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k) {
       const Record& r = w.file.records[k];
-      EXPECT_EQ(r.name, expected[k]);
-      const PanelSlot slot = [&] {
-        for (int s = 1; s <= 8; ++s)
-          for (const PanelSlot& p : SectionPanels(s, 8, 6, offset))
-            if (p.name == r.name) return p;
-        return PanelSlot{};
-      }();
+      const PanelSlot& slot = expected[k];
+      EXPECT_EQ(r.name, slot.name);
       const BuiltPanel panel = BuildPanel(slot.group, slot.i, *model, 8);
       ASSERT_EQ(r.sewing.size(), panel.sewing.size()) << r.name;
       ASSERT_EQ(r.cut.size(), panel.cut.size()) << r.name;

@@ -45,10 +45,7 @@ std::set<std::string> FilesIn(const fs::path& folder) {
 // The files a save must leave, in writing order.
 std::vector<std::string> ExpectedFiles(const SailModel& model) {
   std::vector<std::string> names;
-  for (int section = 1; section <= 8; ++section)
-    for (const PanelSlot& s : SectionPanels(section, model.layout.HeadPanels,
-                                            model.layout.BottomPanels, model.layout.CentralOffset))
-      names.push_back(s.name + ".dxf");
+  for (const PanelSlot& s : test::AllPanels(model)) names.push_back(s.name + ".dxf");
   return names;
 }
 
@@ -66,9 +63,7 @@ TEST(DxfFiles, FileSetsForEachOffset) {
       ASSERT_EQ(n, 2 * c.npanelBar);
       // The sections in turn give the panels in the order both writers use.
       std::vector<std::pair<PanelGroup, int>> order, reference;
-      for (int section = 1; section <= 8; ++section)
-        for (const PanelSlot& s : SectionPanels(section, n, c.bottomPanels, offset))
-          order.emplace_back(s.group, s.i == 0 ? 0 : s.i);
+      for (const PanelSlot& s : test::AllPanels(*model)) order.emplace_back(s.group, s.i);
       for (const plot_test::PanelRef& r : plot_test::WritingOrder(*model, n))
         reference.emplace_back(r.group, r.i);
       EXPECT_EQ(order, reference);
@@ -260,46 +255,44 @@ TEST(DxfFiles, ReadBackByEzdxfAndSameAsCarlson) {
     std::map<std::string, int> audit;
     const auto files = ReadWithEzdxf(dir.path(), audit);
     ASSERT_EQ(files.size(), ExpectedFiles(*model).size());
-    for (int section = 1; section <= 8; ++section) {
-      for (const PanelSlot& s : SectionPanels(section, 8, 6, offset)) {
-        const std::string file = s.name + ".dxf";
-        SCOPED_TRACE(file);
-        ASSERT_EQ(files.count(file), 1u);
-        EXPECT_EQ(audit.at(file), 0);
-        const std::vector<DxfPoly>& polys = files.at(file);
-        ASSERT_EQ(polys.size(), 8u);
-        for (std::size_t k = 0; k < 8; ++k) {
-          EXPECT_EQ(polys[k].layer, "1");
-          EXPECT_EQ(polys[k].colour, k == 7 ? 1 : 5);
-          EXPECT_EQ(polys[k].flags, 8);  // 3-D polyline, not flagged closed
-          for (const auto& v : polys[k].v) EXPECT_EQ(v[2], 0.0);
-        }
-        for (std::size_t k = 0; k < 6; ++k)
-          EXPECT_EQ(polys[k].v.size(), GlyphOf(s.name[k]).size());
-        // Same points as the built panel, hence as the Carlson record.
-        const BuiltPanel panel = BuildPanel(s.group, s.i, *model, 8);
-        ASSERT_EQ(polys[6].v.size(), panel.sewing.size());
-        ASSERT_EQ(polys[7].v.size(), panel.cut.size());
-        for (std::size_t k = 0; k < panel.cut.size(); ++k) {
-          EXPECT_NEAR(polys[7].v[k][0], panel.cut[k].x, Tol(panel.cut[k].x));
-          EXPECT_NEAR(polys[7].v[k][1], panel.cut[k].y, Tol(panel.cut[k].y));
-          EXPECT_GE(polys[7].v[k][0], 0);
-          EXPECT_GE(polys[7].v[k][1], 0);
-        }
-        for (std::size_t k = 0; k < panel.sewing.size(); ++k) {
-          EXPECT_NEAR(polys[6].v[k][0], panel.sewing[k].x, Tol(panel.sewing[k].x));
-          EXPECT_NEAR(polys[6].v[k][1], panel.sewing[k].y, Tol(panel.sewing[k].y));
-        }
-        // The Carlson record carries the same points to two decimals.
-        ASSERT_EQ(carlson.count(s.name), 1u);
-        const auto& [sewing, cut] = carlson.at(s.name);
-        ASSERT_EQ(sewing.size(), polys[6].v.size());
-        ASSERT_EQ(cut.size(), polys[7].v.size());
-        for (std::size_t k = 0; k < cut.size(); ++k)
-          for (int c = 0; c < 2; ++c) EXPECT_NEAR(cut[k][c], polys[7].v[k][c], 0.005 + 1e-6);
-        for (std::size_t k = 0; k < sewing.size(); ++k)
-          for (int c = 0; c < 2; ++c) EXPECT_NEAR(sewing[k][c], polys[6].v[k][c], 0.005 + 1e-6);
+    for (const PanelSlot& s : test::AllPanels(*model)) {
+      const std::string file = s.name + ".dxf";
+      SCOPED_TRACE(file);
+      ASSERT_EQ(files.count(file), 1u);
+      EXPECT_EQ(audit.at(file), 0);
+      const std::vector<DxfPoly>& polys = files.at(file);
+      ASSERT_EQ(polys.size(), 8u);
+      for (std::size_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(polys[k].layer, "1");
+        EXPECT_EQ(polys[k].colour, k == 7 ? 1 : 5);
+        EXPECT_EQ(polys[k].flags, 8);  // 3-D polyline, not flagged closed
+        for (const auto& v : polys[k].v) EXPECT_EQ(v[2], 0.0);
       }
+      for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_EQ(polys[k].v.size(), GlyphOf(s.name[k]).size());
+      // Same points as the built panel, hence as the Carlson record.
+      const BuiltPanel panel = BuildPanel(s.group, s.i, *model, 8);
+      ASSERT_EQ(polys[6].v.size(), panel.sewing.size());
+      ASSERT_EQ(polys[7].v.size(), panel.cut.size());
+      for (std::size_t k = 0; k < panel.cut.size(); ++k) {
+        EXPECT_NEAR(polys[7].v[k][0], panel.cut[k].x, Tol(panel.cut[k].x));
+        EXPECT_NEAR(polys[7].v[k][1], panel.cut[k].y, Tol(panel.cut[k].y));
+        EXPECT_GE(polys[7].v[k][0], 0);
+        EXPECT_GE(polys[7].v[k][1], 0);
+      }
+      for (std::size_t k = 0; k < panel.sewing.size(); ++k) {
+        EXPECT_NEAR(polys[6].v[k][0], panel.sewing[k].x, Tol(panel.sewing[k].x));
+        EXPECT_NEAR(polys[6].v[k][1], panel.sewing[k].y, Tol(panel.sewing[k].y));
+      }
+      // The Carlson record carries the same points to two decimals.
+      ASSERT_EQ(carlson.count(s.name), 1u);
+      const auto& [sewing, cut] = carlson.at(s.name);
+      ASSERT_EQ(sewing.size(), polys[6].v.size());
+      ASSERT_EQ(cut.size(), polys[7].v.size());
+      for (std::size_t k = 0; k < cut.size(); ++k)
+        for (int c = 0; c < 2; ++c) EXPECT_NEAR(cut[k][c], polys[7].v[k][c], 0.005 + 1e-6);
+      for (std::size_t k = 0; k < sewing.size(); ++k)
+        for (int c = 0; c < 2; ++c) EXPECT_NEAR(sewing[k][c], polys[6].v[k][c], 0.005 + 1e-6);
     }
   }
 }

@@ -59,6 +59,16 @@ inline std::vector<std::string> CrLfLines(const std::string& bytes) {
   return lines;
 }
 
+// Every panel of a save, in writing order: the sections 1 to 8 in turn.
+inline std::vector<PanelSlot> AllPanels(const SailModel& model) {
+  std::vector<PanelSlot> all;
+  for (int section = 1; section <= 8; ++section)
+    for (PanelSlot& s : SectionPanels(section, model.layout.HeadPanels, model.layout.BottomPanels,
+                                      model.layout.CentralOffset))
+      all.push_back(std::move(s));
+  return all;
+}
+
 struct Reported {
   std::string text, title;
 };
