@@ -51,24 +51,65 @@ std::string Stroke(const std::string& text, double s, Single x, Single y, double
   return out.str();
 }
 
-TEST(StrokeFont, GlyphTableCounts) {
-  const std::string chars = "0123456789abcdefghijklmnopqrstuvwxyz-";
-  const int counts[] = {10, 3, 8, 13, 4, 9, 10, 5, 13, 10, 9, 8, 7, 8, 9, 7, 8, 6, 2,
-                        6,  6, 4, 8,  5, 9, 7, 10, 5, 9, 6, 6, 3, 5, 5, 7, 4, 2};
-  int total = 0;
-  for (std::size_t k = 0; k < chars.size(); ++k) {
-    EXPECT_EQ(GlyphOf(chars[k]).size(), std::size_t(counts[k])) << chars[k];
-    total += static_cast<int>(GlyphOf(chars[k]).size());
+// Each glyph's points in drawing order, as "x,y" in sixteenths of the size.
+std::string PointsOf(char c) {
+  std::string text;
+  for (const GlyphPoint& g : GlyphOf(c))
+    text += (text.empty() ? "" : " ") + FormatPattern(Double(g.x), "0", '.') + "," +
+            FormatPattern(Double(g.y), "0", '.');
+  return text;
+}
+
+TEST(StrokeFont, GlyphTable) {
+  const std::pair<char, const char*> glyphs[] = {
+      {'0', "0,2 8,14 6,16 2,16 0,14 0,2 2,0 6,0 8,2 8,14"},
+      {'1', "1,12 4,16 4,0"},
+      {'2', "0,14 2,16 6,16 8,14 8,10 0,1 0,0 8,0"},
+      {'3', "0,14 2,16 6,16 8,14 8,11 6,9 2,9 6,9 8,7 8,2 6,0 2,0 0,2"},
+      {'4', "8,4 0,4 6,16 6,0"},
+      {'5', "8,16 2,16 1,10 6,10 8,8 8,2 6,0 2,0 0,2"},
+      {'6', "8,16 4,16 0,12 0,2 2,0 6,0 8,2 8,6 6,8 0,8"},
+      {'7', "0,14 1,16 8,16 8,14 2,0"},
+      {'8', "0,2 0,6 8,10 8,14 6,16 2,16 0,14 0,10 8,6 8,2 6,0 2,0 0,2"},
+      {'9', "0,0 4,0 8,4 8,14 6,16 2,16 0,14 0,10 2,8 8,8"},
+      {'a', "0,8 7,8 8,7 8,0 1,0 0,1 0,3 1,4 8,4"},
+      {'b', "0,16 0,0 7,0 8,1 8,7 7,8 1,8 0,7"},
+      {'c', "8,7 7,8 1,8 0,7 0,1 1,0 8,0"},
+      {'d', "8,16 8,0 1,0 0,1 0,7 1,8 7,8 8,7"},
+      {'e', "0,4 8,4 8,7 7,8 1,8 0,7 0,1 1,0 8,0"},
+      {'f', "4,16 1,16 0,15 0,8 4,8 0,8 0,0"},
+      {'g', "8,2 1,2 0,3 0,7 1,8 8,8 8,-2 0,-2"},
+      {'h', "0,16 0,0 0,8 7,8 8,7 8,0"},
+      {'i', "4,8 4,0"},
+      {'j', "7,8 8,8 8,0 6,-2 2,-2 1,-1"},
+      {'k', "0,16 0,0 0,4 8,8 4,6 8,0"},
+      {'l', "3,16 3,1 4,0 6,0"},
+      {'m', "0,0 0,8 0,6 5,8 5,0 5,6 10,8 10,0"},
+      {'n', "0,0 0,8 0,6 8,8 8,0"},
+      {'o', "0,2 0,6 2,8 6,8 8,6 8,2 6,0 2,0 0,2"},
+      {'p', "0,2 7,2 8,3 8,7 7,8 0,8 0,-2"},
+      {'q', "9,-2 8,-2 8,6 6,8 2,8 0,6 0,2 2,0 6,0 8,2"},
+      {'r', "0,0 0,8 0,6 6,8 8,6"},
+      {'s', "8,6 6,8 2,8 0,6 7,3 8,2 6,0 2,0 0,2"},
+      {'t', "6,0 2,0 0,2 0,12 0,8 4,8"},
+      {'u', "0,8 0,1 1,0 7,0 8,1 8,8"},
+      {'v', "0,8 4,0 8,8"},
+      {'w', "0,8 3,0 5,6 7,0 10,8"},
+      {'x', "0,8 8,0 4,4 0,0 8,8"},
+      {'y', "0,8 6,2 8,8 6,2 4,-2 2,-2 0,0"},
+      {'z', "0,8 8,8 0,0 8,0"},
+      {'-', "0,4 8,4"},
+      {'?', "0,4 8,4 4,8 4,0 0,4"},  // every other character
+  };
+  std::size_t total = 0;
+  for (const auto& [c, points] : glyphs) {
+    EXPECT_EQ(PointsOf(c), points) << c;
+    total += GlyphOf(c).size();
   }
-  total += static_cast<int>(GlyphOf('?').size());
-  EXPECT_EQ(total, 261);
+  EXPECT_EQ(std::size(glyphs), 38u);
+  EXPECT_EQ(total, 261u);
   EXPECT_TRUE(GlyphOf(' ').empty());
-  // Spot checks of the drawing order.
-  EXPECT_EQ(GlyphOf('3')[7].x, 6);
-  EXPECT_EQ(GlyphOf('3')[7].y, 9);
-  EXPECT_EQ(GlyphOf('q')[0].x, 9);
-  EXPECT_EQ(GlyphOf('q')[0].y, -2);
-  EXPECT_EQ(GlyphOf('j')[5].y, -1);
+  EXPECT_EQ(PointsOf('Q'), PointsOf('q'));  // capitals drawn as small letters
 }
 
 TEST(StrokeFont, FirstHeadPanelLabel) {
