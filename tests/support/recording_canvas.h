@@ -42,6 +42,7 @@ inline std::size_t Utf8Length(std::string_view text) {
 // Shared recording logic of both doubles.
 class RecordingBase {
  public:
+  virtual ~RecordingBase() = default;
   const std::vector<CanvasCall>& calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
   std::vector<CanvasCall> CallsOf(CanvasCall::Kind kind) const {
@@ -65,6 +66,30 @@ class RecordingBase {
     c.width = drawWidth_;
     c.style = drawStyle_;
     return c;
+  }
+  // A call as recorded: Make's, with what the double adds of its own.
+  virtual CanvasCall Stamp(CanvasCall::Kind kind) const { return Make(kind); }
+  void Dot(float x, float y, Color color, bool own) {
+    CanvasCall c = Stamp(CanvasCall::Kind::PSet);
+    c.x1 = c.x2 = x;
+    c.y1 = c.y2 = y;
+    c.color = color;
+    c.ownColor = own;
+    calls_.push_back(c);
+    cx_ = x;
+    cy_ = y;
+  }
+  void Stroke(float x1, float y1, float x2, float y2, Color color, bool own) {
+    CanvasCall c = Stamp(CanvasCall::Kind::Line);
+    c.x1 = x1;
+    c.y1 = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.color = color;
+    c.ownColor = own;
+    calls_.push_back(c);
+    cx_ = x2;
+    cy_ = y2;
   }
   std::vector<CanvasCall> calls_;
   float cx_ = 0, cy_ = 0;
@@ -138,28 +163,6 @@ class RecordingCanvas : public Canvas, public RecordingBase {
   Color ForeColor() const override { return fore_; }
 
  private:
-  void Dot(float x, float y, Color color, bool own) {
-    CanvasCall c = Make(CanvasCall::Kind::PSet);
-    c.x1 = c.x2 = x;
-    c.y1 = c.y2 = y;
-    c.color = color;
-    c.ownColor = own;
-    calls_.push_back(c);
-    cx_ = x;
-    cy_ = y;
-  }
-  void Stroke(float x1, float y1, float x2, float y2, Color color, bool own) {
-    CanvasCall c = Make(CanvasCall::Kind::Line);
-    c.x1 = x1;
-    c.y1 = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.color = color;
-    c.ownColor = own;
-    calls_.push_back(c);
-    cx_ = x2;
-    cy_ = y2;
-  }
   float width_, height_, charW_, lineH_;
   float left_ = 0, top_ = 0, scaleW_ = 1, scaleH_ = 1;
 };
@@ -267,34 +270,12 @@ class RecordingPrintSurface : public PrintSurface, public RecordingBase {
   float FontSize() const override { return fontSize_; }
 
  private:
-  CanvasCall Stamp(CanvasCall::Kind kind) const {
+  CanvasCall Stamp(CanvasCall::Kind kind) const override {
     CanvasCall c = Make(kind);
     c.fontSize = fontSize_;
     c.page = page_;
     c.document = documents_;
     return c;
-  }
-  void Dot(float x, float y, Color color, bool own) {
-    CanvasCall c = Stamp(CanvasCall::Kind::PSet);
-    c.x1 = c.x2 = x;
-    c.y1 = c.y2 = y;
-    c.color = color;
-    c.ownColor = own;
-    calls_.push_back(c);
-    cx_ = x;
-    cy_ = y;
-  }
-  void Stroke(float x1, float y1, float x2, float y2, Color color, bool own) {
-    CanvasCall c = Stamp(CanvasCall::Kind::Line);
-    c.x1 = x1;
-    c.y1 = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.color = color;
-    c.ownColor = own;
-    calls_.push_back(c);
-    cx_ = x2;
-    cy_ = y2;
   }
   float width_, height_, charW10_, lineH10_;
   float fontSize_ = 10;
