@@ -39,9 +39,8 @@ std::string CountText(std::size_t count) {
 
 std::string TwoDigits(int value) { return FormatPattern(Double(value), "00", '.'); }
 
-}  // namespace
-
-std::string GroupPrefix(PanelGroup group) {
+// The four-letter prefix of a group ("hdlu", ..., "clft").
+const char* GroupPrefix(PanelGroup group) {
   switch (group) {
     case PanelGroup::HeadLuff: return "hdlu";
     case PanelGroup::HeadLeech: return "hdle";
@@ -59,6 +58,8 @@ std::string GroupPrefix(PanelGroup group) {
   }
   return "";
 }
+
+}  // namespace
 
 std::vector<PanelSlot> SectionPanels(int section, Integer n, Integer bottomPanels,
                                      Integer centralOffset) {

@@ -30,9 +30,6 @@ struct PanelSlot {
   std::string name;
 };
 
-// The four-letter prefix of a group ("hdlu", ..., "clft").
-std::string GroupPrefix(PanelGroup group);
-
 // The panels of one cutting section, in writing order: 1 hdlu, 2 hdle,
 // 3 mdlu, 4 mdle and the middle centre pieces, 5 tklu, 6 clle and the
 // corner centre pieces, 7 tkft, 8 clft. Any other section has none.
