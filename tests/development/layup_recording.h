@@ -144,4 +144,13 @@ class RecordingPrinter : public RecordingBase<vn6::PrintSurface> {
   }
 };
 
+// A page 600 twips wider than the fixture's 6000 mm luff: one twip per
+// millimetre.
+inline RecordingPrinter UnitPrinter(float width = 6600, float height = 100000) {
+  RecordingPrinter p;
+  p.width = width;
+  p.height = height;
+  return p;
+}
+
 }  // namespace vn6::testing

@@ -13,14 +13,7 @@ namespace {
 using testing::MakeLayupModel;
 using testing::Op;
 using testing::RecordingPrinter;
-
-// One twip per millimetre: a page 600 twips wider than the 6000 mm luff.
-RecordingPrinter UnitPrinter(float width = 6600, float height = 100000) {
-  RecordingPrinter p;
-  p.width = width;
-  p.height = height;
-  return p;
-}
+using testing::UnitPrinter;
 
 const Op* FindText(const RecordingPrinter& p, const std::string& text) {
   for (const Op& op : p.ops)
@@ -122,13 +115,19 @@ TEST(PrintBands, PointNumbersStandAboveAndBelowTheirTicks) {
   EXPECT_EQ(numbers, expected);
 }
 
-// Which point of the fixture a paper position is (middle band, x0 3300, y0 2060).
-std::string MiddlePoint(const SailModel& m, float x, float y) {
-  const Development& d = m.dev;
-  for (int layer = 0; layer <= 2; ++layer)
+// Which point of the fixture (N = 6) a paper position is, with the origin at
+// (3300, 2060): a band point and its layer ("-3/2"), a foot-seam point ("F2")
+// or "?".
+template <class Arr>
+std::string BandPoint(const SailModel& m, const Arr& X, const Arr& Y, int junction, float x,
+                      float y) {
+  for (int layer : {0, 1, junction})
     for (int i = -7; i <= 7; ++i)
-      if ((layer == 2 || (i >= -6 && i <= 6)) && 3300 + d.h1x(i, layer) == x && 2060 + d.h1y(i, layer) == y)
+      if ((layer == junction || (i >= -6 && i <= 6)) && 3300 + X(i, layer) == x &&
+          2060 + Y(i, layer) == y)
         return std::to_string(i) + "/" + std::to_string(layer);
+  for (int u = 0; u <= m.layout.BottomPanels; ++u)
+    if (3300 + m.dev.bpx(u, 0) == x && 2060 + m.dev.bpy(u, 0) == y) return "F" + std::to_string(u);
   return "?";
 }
 
@@ -137,9 +136,11 @@ TEST(PrintBands, MiddleSeamsDottedFromEvenPointsToJunctions) {
     auto model = MakeLayupModel(6, 16, 3, offset);
     auto p = UnitPrinter();
     PrintMiddleSection(*model, p);
+    const Development& d = model->dev;
+    auto name = [&](float x, float y) { return BandPoint(*model, d.h1x, d.h1y, 2, x, y); };
     std::vector<std::string> seams;
     for (const Op& op : DottedLines(p)) {
-      seams.push_back(MiddlePoint(*model, op.x1, op.y1) + "-" + MiddlePoint(*model, op.x2, op.y2));
+      seams.push_back(name(op.x1, op.y1) + "-" + name(op.x2, op.y2));
       EXPECT_EQ(op.ownColor, offset == 2 && seams.size() == 1);
       if (op.ownColor) {
         EXPECT_EQ(op.color, Rgb(0, 200, 0));
@@ -161,15 +162,7 @@ TEST(PrintBands, BottomSeamsToTheCorners) {
     PrintBottomSection(*model, p);
     const Development& d = model->dev;
     // x0 = (6600 - 1560) / 2 + 780 = 3300, y0 = 2060.
-    auto name = [&](float x, float y) -> std::string {
-      for (int layer : {0, 1, -1})
-        for (int i = -7; i <= 7; ++i)
-          if ((layer == -1 || (i >= -6 && i <= 6)) && 3300 + d.h2x(i, layer) == x && 2060 + d.h2y(i, layer) == y)
-            return std::to_string(i) + "/" + std::to_string(layer);
-      for (int u = 0; u <= 3; ++u)
-        if (3300 + d.bpx(u, 0) == x && 2060 + d.bpy(u, 0) == y) return "F" + std::to_string(u);
-      return "?";
-    };
+    auto name = [&](float x, float y) { return BandPoint(*model, d.h2x, d.h2y, -1, x, y); };
     std::vector<std::string> seams;
     for (const Op& op : DottedLines(p)) {
       EXPECT_FALSE(op.ownColor);

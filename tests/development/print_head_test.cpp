@@ -14,14 +14,7 @@ namespace {
 using testing::MakeLayupModel;
 using testing::Op;
 using testing::RecordingPrinter;
-
-// A page 6600 twips wide for a luff of 6000 mm: one twip per millimetre.
-RecordingPrinter UnitPrinter(float height = 100000) {
-  RecordingPrinter p;
-  p.width = 6600;
-  p.height = height;
-  return p;
-}
+using testing::UnitPrinter;
 
 std::size_t IndexOfText(const std::vector<Op>& ops, const std::string& text, std::size_t from = 0) {
   for (std::size_t k = from; k < ops.size(); ++k)
@@ -191,7 +184,7 @@ TEST(PrintHead, NewPageOnlyWhenTheBlockDoesNotFit) {
   // First block: B = 4 x 240 + 1100 + 2 x ((960 + 32) x 1 + 600) = 5244.
   for (float height : {5520.0f, 5519.0f}) {  // 0.95 H = 5244 and 5243.05
     auto model = MakeLayupModel(6);
-    auto p = UnitPrinter(height);
+    auto p = UnitPrinter(6600, height);
     PrintHeadSection(*model, p);
     const std::size_t block = IndexOfText(p.ops, "Luff   p=-5 ");
     const std::size_t xLabel = IndexOfText(p.ops, "X");
@@ -218,7 +211,7 @@ TEST(PrintHead, ExtentsOfAWidePanelCarryToTheNextBlocks) {
 
 TEST(PrintHead, TallPagesKeepPositionsBeyond16Bits) {
   auto model = MakeLayupModel(64, 30);
-  auto p = UnitPrinter(1e6f);
+  auto p = UnitPrinter(6600, 1e6f);
   ASSERT_NO_THROW(PrintHeadSection(*model, p));
   float lowest = 0;
   for (const Op& op : p.Of(Op::Print)) lowest = std::max(lowest, op.y1);
