@@ -142,6 +142,30 @@ TEST_F(PlotterCommands, DxfIntoTheChosenFolderOnly) {
             36 + 1);  // and notes.dxf
 }
 
+TEST_F(PlotterCommands, DxfDeletionErrors) {
+  // A folder that is not there: the deletion's "file not found" is passed
+  // over and every section reports its own first file.
+  program_.layup1().SetMousePointer(11);
+  dialog().QueueAnswer((dir_ / "missing" / "x.dxf").string());
+  PlotteurClick(program_, 1);
+  std::vector<std::string> titles;
+  for (const auto& m : services_.messages()) titles.push_back(m.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{
+                        "F_plotDXF hdlu01.dxf", "F_plotDXF hdle01.dxf", "F_plotDXF mdlu01.dxf",
+                        "F_plotDXF mdle01.dxf", "F_plotDXF tklu01.dxf", "F_plotDXF clle01.dxf",
+                        "F_plotDXF tkft01.dxf", "F_plotDXF clft01.dxf"}));
+  EXPECT_EQ(program_.layup1().MousePointer(), 0);
+  // Any other error of the deletion ends the save under the command's title.
+  program_.layup1().SetMousePointer(11);
+  std::ofstream(dir_ / "plain") << "x";
+  dialog().QueueAnswer((dir_ / "plain" / "x.dxf").string());
+  PlotteurClick(program_, 1);
+  ASSERT_EQ(services_.messages().size(), 9u);
+  EXPECT_EQ(services_.messages()[8].title, "Layup File DXF");
+  EXPECT_EQ(program_.layup1().MousePointer(), 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
+}
+
 TEST_F(PlotterCommands, OtherIndexOnlyUpperCases) {
   PlotteurClick(program_, 2);
   EXPECT_EQ(Name(), "MY_SPI");
