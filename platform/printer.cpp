@@ -6,10 +6,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #if __has_include(<langinfo.h>)
@@ -58,7 +60,12 @@ struct QtPrintSurface::Impl {
   QPrinterInfo info;
   std::vector<std::string> paths;  // PDF files, one per job
   std::vector<std::string> jobs;   // printer job titles
+  // The device of the current job: the printer, or a PDF writer on a file of
+  // our own, so that a write that fails (a full disk) is seen.
   std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<QFile> file;
+  std::unique_ptr<QPdfWriter> pdf;
+  double dpi = 1200;
   std::optional<QPainter> painter;
   int docIndex = 0;  // the job the next output belongs to
   int ended = 0;
@@ -75,58 +82,84 @@ struct QtPrintSurface::Impl {
     return base + "-" + std::to_string(index + 1) + ".pdf";
   }
 
+  QPagedPaintDevice* Device() const {
+    if (toPrinter) return printer.get();
+    return pdf.get();
+  }
+
   void Prepare() {
     if (toPrinter) {
       printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
       if (docIndex < static_cast<int>(jobs.size()))
         printer->setDocName(ToQString(jobs[static_cast<std::size_t>(docIndex)]));
+      printer->setFullPage(true);
+      printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+      dpi = printer->resolution();
     } else {
-      printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setOutputFileName(ToQString(PathOf(docIndex)));
-      printer->setPageSize(PageSizeOf(LocalePaper()));
-      printer->setPageOrientation(QPageLayout::Portrait);
-      printer->setDocName(QFileInfoName(PathOf(docIndex)));
+      pdf.reset();
+      file = std::make_unique<QFile>(ToQString(PathOf(docIndex)));
+      pdf = std::make_unique<QPdfWriter>(file.get());
+      pdf->setResolution(1200);
+      pdf->setPageLayout(QPageLayout(PageSizeOf(LocalePaper()), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+      pdf->setTitle(ToQString(FileNameOf(PathOf(docIndex))));
+      dpi = pdf->resolution();
     }
-    printer->setFullPage(true);
-    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   }
-  static QString QFileInfoName(const std::string& path) {
+  static std::string FileNameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
-    return ToQString(slash == std::string::npos ? path : path.substr(slash + 1));
+    return slash == std::string::npos ? path : path.substr(slash + 1);
   }
 
-  double K() const { return printer->resolution() / 1440.0; }  // device pixels per twip
-  QFont Font() const {
-    QFont f = UiFont(fontSize, false);
-    return f;
+  double K() const { return dpi / 1440.0; }  // device pixels per twip
+  QFont Font() const { return UiFont(fontSize, false); }
+  QFontMetricsF Metrics() const { return QFontMetricsF(Font(), Device()); }
+
+  RuntimeError Failure(const std::string& why) const {
+    std::string text = StandardErrorText(kErrPrinter);
+    if (!toPrinter) text += ": the file " + PathOf(docIndex) + " " + why;
+    return RuntimeError(kErrPrinter, text);
   }
-  QFontMetricsF Metrics() const { return QFontMetricsF(Font(), printer.get()); }
 
   QPainter& Begin() {
     if (!painter) {
+      if (!toPrinter && !file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Failure("cannot be written");
       painter.emplace();
-      if (!painter->begin(printer.get())) {
+      if (!painter->begin(Device())) {
         painter.reset();
-        std::string text = StandardErrorText(kErrPrinter);
-        if (!toPrinter) text += ": the file " + PathOf(docIndex) + " cannot be written";
-        throw RuntimeError(kErrPrinter, text);
+        if (file) file->close();
+        throw Failure("cannot be written");
       }
       painter->setRenderHint(QPainter::Antialiasing, true);
     }
     return *painter;
   }
+  // Ends the job's document: false when it could not be finished.
+  bool End() {
+    bool ok = painter->end();
+    painter.reset();
+    if (!toPrinter) {
+      file->close();  // flushes: a failed write shows here
+      ok = ok && file->error() == QFileDevice::NoError;
+    }
+    return ok;
+  }
   QPen Pen(Color color) const {
-    QPen pen(ToQColor(color), std::max(1, drawWidth) * printer->resolution() / 600.0);
+    QPen pen(ToQColor(color), std::max(1, drawWidth) * dpi / 600.0);
     pen.setStyle(style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     return pen;
   }
   void Abandon() {
     if (!painter) return;
     if (toPrinter) printer->abort();
-    painter->end();
-    painter.reset();
-    if (!toPrinter) QFile::remove(ToQString(PathOf(docIndex)));
+    End();
+    if (!toPrinter) {
+      // Nothing of a job abandoned half-way is kept (a device is never removed).
+      std::error_code ec;
+      const std::filesystem::path path(PathOf(docIndex));
+      if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    }
   }
 };
 
@@ -177,10 +210,10 @@ std::unique_ptr<PrintSurface> AskPdfPrinter(FileDialog& dialog, const PrintReque
 int QtPrintSurface::DocumentsEnded() const { return impl_->ended; }
 
 float QtPrintSurface::Width() const {
-  return static_cast<float>(impl_->printer->pageLayout().fullRect(QPageLayout::Millimeter).width() / 25.4 * 1440.0);
+  return static_cast<float>(impl_->Device()->pageLayout().fullRect(QPageLayout::Millimeter).width() / 25.4 * 1440.0);
 }
 float QtPrintSurface::Height() const {
-  return static_cast<float>(impl_->printer->pageLayout().fullRect(QPageLayout::Millimeter).height() / 25.4 * 1440.0);
+  return static_cast<float>(impl_->Device()->pageLayout().fullRect(QPageLayout::Millimeter).height() / 25.4 * 1440.0);
 }
 
 void QtPrintSurface::Cls() {
@@ -259,16 +292,14 @@ void QtPrintSurface::PrintItems(const std::vector<PrintItem>& items) {
 
 void QtPrintSurface::NewPage() {
   impl_->Begin();
-  if (!impl_->printer->newPage()) throw RuntimeError(kErrPrinter);
+  if (!impl_->Device()->newPage()) throw impl_->Failure("cannot take a new page");
   impl_->cx = 0;
   impl_->cy = 0;
 }
 
 void QtPrintSurface::EndDoc() {
   if (impl_->painter) {
-    const bool ok = impl_->painter->end();
-    impl_->painter.reset();
-    if (!ok) throw RuntimeError(kErrPrinter);
+    if (!impl_->End()) throw impl_->Failure("could not be written to its end");
     ++impl_->ended;
   }
   ++impl_->docIndex;

@@ -119,6 +119,20 @@ TEST_F(PrinterTest, AnUnwritableFileIsAPrinterErrorAndAnAbandonedJobLeavesNoFile
   EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("abandoned.pdf"))));
 }
 
+TEST_F(PrinterTest, AFileThatCannotBeWrittenToTheEndIsAPrinterError) {
+  if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+  auto printer = QtPrintSurface::ForPdfFiles({"/dev/full"});
+  printer->Print("a job on a full disk");
+  try {
+    printer->EndDoc();
+    ADD_FAILURE() << "reported as printed";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kErrPrinter);
+    EXPECT_NE(e.Description().find("/dev/full"), std::string::npos) << e.Description();
+  }
+  EXPECT_EQ(printer->DocumentsEnded(), 0);
+}
+
 TEST_F(PrinterTest, WithoutAPrinterTheCommandAsksOnceForAPdfName) {
   ScriptedServices services;
   services.CMDialog1().SetFileName("hdle01.dxf");
