@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <new>
 
 #include "base/errors.h"
 #include "platform/form_registry.h"
@@ -27,6 +28,8 @@ void Services::Dispatch(const std::function<void()>& handler) {
     handler();
   } catch (const RuntimeError& e) {
     if (!ending_) MsgBox(e.Description(), "Vantrel6");
+  } catch (const std::bad_alloc&) {
+    if (!ending_) MsgBox(StandardErrorText(kErrOutOfMemory), "Vantrel6");
   } catch (const std::exception& e) {
     if (!ending_) MsgBox(e.what(), "Vantrel6");
   } catch (...) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <new>
 #include <stdexcept>
 
 #include "base/errors.h"
@@ -267,10 +268,13 @@ TEST_F(FormsTest, AnErrorEscapingAHandlerBecomesAMessageBox) {
   QTest::mouseClick(a.Command1.Widget(), Qt::LeftButton);
   a.Plotteur(1).onClick = [] { throw std::runtime_error("disk on fire"); };
   QTest::mouseClick(a.Plotteur(1).Widget(), Qt::LeftButton);
-  ASSERT_EQ(services.messages().size(), 2u);
+  a.Plotteur(0).onClick = [] { throw std::bad_alloc(); };
+  QTest::mouseClick(a.Plotteur(0).Widget(), Qt::LeftButton);
+  ASSERT_EQ(services.messages().size(), 3u);
   EXPECT_EQ(services.messages()[0].text, "Overflow");
   EXPECT_EQ(services.messages()[0].title, "Vantrel6");
   EXPECT_EQ(services.messages()[1].text, "disk on fire");
+  EXPECT_EQ(services.messages()[2].text, "Out of memory");
   EXPECT_TRUE(a.Loaded());
 }
 
