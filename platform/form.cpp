@@ -222,16 +222,22 @@ Form::Form(Services& services, std::string name) : services_(services), name_(st
 
 Form::~Form() {
   services_.forms().Remove(this);
-  if (window_) {
-    for (Control* c : controls_) {
-      c->Detach();
-      c->widget_ = nullptr;
-    }
-    for (Menu* m : menus_) m->Detach();
-    window_->form_ = nullptr;
-    delete window_;
-    window_ = nullptr;
+  if (FormWindow* w = DetachWindow()) delete w;
+}
+
+// Forgets the Qt window and every pointer of the controls and menus into it;
+// returns the window, to be hidden and deleted.
+FormWindow* Form::DetachWindow() {
+  FormWindow* w = window_;
+  if (!w) return nullptr;
+  for (Control* c : controls_) {
+    c->Detach();
+    c->widget_ = nullptr;
   }
+  for (Menu* m : menus_) m->Detach();
+  window_ = nullptr;
+  w->form_ = nullptr;
+  return w;
 }
 
 FormRegistry& Form::registry() const { return services_.forms(); }
@@ -325,15 +331,8 @@ void Form::DoUnload(UnloadMode mode) {
 }
 
 void Form::Destroy() {
-  if (!window_) return;
-  for (Control* c : controls_) {
-    c->Detach();
-    c->widget_ = nullptr;
-  }
-  for (Menu* m : menus_) m->Detach();
-  FormWindow* w = window_;
-  window_ = nullptr;
-  w->form_ = nullptr;
+  FormWindow* w = DetachWindow();
+  if (!w) return;
   w->hide();
   registry().WindowDying(w);
   w->deleteLater();

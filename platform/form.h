@@ -137,6 +137,7 @@ class Form {
   void DoLoad();
   void DoUnload(UnloadMode mode);
   void Destroy();  // destroys the Qt window without running handlers
+  FormWindow* DetachWindow();
   void HideWithoutHandlers();
   void ApplyWindowFlags();
   void ApplyGeometry(bool size);
