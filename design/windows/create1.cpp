@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "base/number_text.h"
+#include "base/text.h"
 #include "design/compute_sail.h"
 #include "design/design_inputs.h"
 #include "design/sail_model.h"
@@ -23,12 +24,6 @@ namespace vn6 {
 namespace {
 
 constexpr Color kOrange = Rgb(255, 128, 0);
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 // The decimal symbol of the system locale, as the pattern conversion takes it.
 char LocaleDecimal() {
@@ -283,7 +278,7 @@ void Create1::CommitSailName() {
   SailName.SetBackColor(r.colour == NameColour::Red      ? kRed
                         : r.colour == NameColour::Yellow ? kYellow
                                                          : kWindowBackground);
-  SailName.SetText(Upper(model().sail.SailFileName));
+  SailName.SetText(UpperAscii(model().sail.SailFileName));
 }
 
 // Shortcuts choose a File command without opening the menu: a name still
@@ -377,7 +372,7 @@ void Create1::RefreshEditor() {
   Refresh();
   DrawSail();
   SailModel& m = model();
-  SailName.SetText(Upper(m.sail.SailFileName));
+  SailName.SetText(UpperAscii(m.sail.SailFileName));
 
   const SailMeasures& ms = m.measures;
   auto mm = [](Single v) { return NumberText(WholePart(v)) + " mm"; };
@@ -478,7 +473,7 @@ void Create1::DevelopClick() {
 void Create1::OnUnload(bool& /*cancel*/) { program_.menu1().Show(); }
 
 std::string Create1::NameFromChosenTitle() {
-  const std::string title = Upper(CMDialog1().FileTitle());
+  const std::string title = UpperAscii(CMDialog1().FileTitle());
   if (title.size() < 4) {
     // The name takes the title before it is cut: a title too short to cut
     // stays the sail's name.
@@ -551,7 +546,7 @@ void Create1::OpenCommand() {
 
     ApplySailDataRecord(m, record);
     SailName.SetBackColor(kWindowBackground);
-    SailName.SetText(Upper(m.sail.SailFileName));
+    SailName.SetText(UpperAscii(m.sail.SailFileName));
     const Integer mitre2Now = Mitre2Scroll.Value();
     for (const BarSetting& s : OpenBarSettings(record, mitre2Now))
       BarOf(*s.bar).SetValue(s.value);
@@ -580,7 +575,7 @@ void Create1::SaveDataCommand() {
   try {
     FileDialog& dialog = CMDialog1();
     dialog.SetCancelError(true);
-    m.sail.SailFileName = Upper(m.sail.SailFileName);
+    m.sail.SailFileName = UpperAscii(m.sail.SailFileName);
     dialog.SetDialogTitle("Vantrel6  : Save data file");
     dialog.SetFilter("VANTREL Files|*.vn6");
     dialog.SetFileName(m.sail.SailFileName + ".vn6");
@@ -601,7 +596,7 @@ void Create1::SaveVrmlCommand() {
   try {
     FileDialog& dialog = CMDialog1();
     dialog.SetCancelError(true);
-    m.sail.SailFileName = Upper(m.sail.SailFileName);
+    m.sail.SailFileName = UpperAscii(m.sail.SailFileName);
     dialog.SetDialogTitle("Vantrel6  : Save VRML 1.0  file");
     dialog.SetFilter("VRML Files|*.wrl");
     dialog.SetFileName(m.sail.SailFileName + ".wrl");

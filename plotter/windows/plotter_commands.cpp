@@ -7,19 +7,13 @@
 #include "base/errors.h"
 #include "design/windows/program.h"
 #include "development/windows/layup1.h"
+#include "base/text.h"
 #include "platform/services.h"
 #include "plotter/carlson_file.h"
 #include "plotter/dxf_files.h"
 
 namespace vn6 {
 namespace {
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 // The decimal symbol of the system's locale (the program's default locale
 // unless one was set), which the Carlson file keeps.
@@ -79,7 +73,7 @@ void SaveDxf(Program& program, FileDialog& dialog) {
 }  // namespace
 
 std::string SailNameFromFileTitle(std::string_view title, std::string& upper) {
-  upper = UpperCase(title);
+  upper = UpperAscii(title);
   // No character of a title may break a line of the files the name goes into.
   for (char& c : upper)
     if (static_cast<unsigned char>(c) < 32 || c == 127) c = '_';
@@ -95,7 +89,7 @@ std::string SailNameFromFileTitle(std::string_view title, std::string& upper) {
 
 void PlotteurClick(Program& program, Integer index) {
   SailModel& model = program.model();
-  model.sail.SailFileName = UpperCase(model.sail.SailFileName);
+  model.sail.SailFileName = UpperAscii(model.sail.SailFileName);
   FileDialog& dialog = program.services().CMDialog1();
   dialog.SetCancelError(true);
   const char* title = index == 0 ? "Layup File Carlson" : "Layup File DXF";
