@@ -444,7 +444,7 @@ QWidget* OptionButton::Create(QWidget* parent) {
       w->setChecked(true);  // a selected option stays selected
       return;
     }
-    Dispatch([this] { Select(true); });
+    Dispatch([this] { Select(); });
   });
   return w;
 }
@@ -470,9 +470,9 @@ void OptionButton::SetValue(bool value) {
     return;
   }
   if (value_) return;
-  Select(false);
+  Select();
 }
-void OptionButton::Select(bool) {
+void OptionButton::Select() {
   for (Control* c : form().Controls()) {
     if (auto* other = dynamic_cast<OptionButton*>(c); other && other != this && other->value_) {
       other->value_ = false;

@@ -175,7 +175,6 @@ class TextBox : public Control {
   friend class TextBoxWidget;
   void ApplyColors();
   void FocusLeft(int reason);
-  std::string text_;
   Color back_ = kWindowBackground;
   Color fore_ = kWindowText;
 };
@@ -212,7 +211,8 @@ class OptionButton : public Control {
   QWidget* Create(QWidget* parent) override;
 
  private:
-  void Select(bool fromUser);
+  // Selects this button, clears the others and runs Click (not while designing).
+  void Select();
   std::string caption_;
   bool value_ = false;
 };
