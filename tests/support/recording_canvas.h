@@ -98,10 +98,35 @@ class RecordingBase {
   Color fore_ = kBlack;
 };
 
+// The drawing calls and the drawing state both doubles share, on the surface
+// interface each implements.
+template <class Surface>
+class Recorder : public Surface, public RecordingBase {
+ public:
+  void PSet(float x, float y) override { Dot(x, y, fore_, false); }
+  void PSet(float x, float y, Color color) override { Dot(x, y, color, true); }
+  void Line(float x1, float y1, float x2, float y2) override { Stroke(x1, y1, x2, y2, fore_, false); }
+  void Line(float x1, float y1, float x2, float y2, Color color) override {
+    Stroke(x1, y1, x2, y2, color, true);
+  }
+  void LineTo(float x2, float y2) override { Stroke(cx_, cy_, x2, y2, fore_, false); }
+  void LineTo(float x2, float y2, Color color) override { Stroke(cx_, cy_, x2, y2, color, true); }
+  float CurrentX() const override { return cx_; }
+  float CurrentY() const override { return cy_; }
+  void SetCurrentX(float x) override { cx_ = x; }
+  void SetCurrentY(float y) override { cy_ = y; }
+  void SetDrawWidth(int pixels) override { drawWidth_ = pixels; }
+  int DrawWidth() const override { return drawWidth_; }
+  void SetDrawStyle(LineStyle style) override { drawStyle_ = style; }
+  LineStyle DrawStyle() const override { return drawStyle_; }
+  void SetForeColor(Color color) override { fore_ = color; }
+  Color ForeColor() const override { return fore_; }
+};
+
 // A picture of a given outer size in twips, in twips or a user scale, like the
 // picture box: Print puts the text's top left at the current point, then
 // CurrentX goes back to the scale's left edge and CurrentY one line down.
-class RecordingCanvas : public Canvas, public RecordingBase {
+class RecordingCanvas : public Recorder<Canvas> {
  public:
   explicit RecordingCanvas(float widthTwips = 6000, float heightTwips = 4500,
                            float charWidthTwips = 90, float lineHeightTwips = 195)
@@ -128,14 +153,6 @@ class RecordingCanvas : public Canvas, public RecordingBase {
     cx_ = left_;
     cy_ = top_;
   }
-  void PSet(float x, float y) override { Dot(x, y, fore_, false); }
-  void PSet(float x, float y, Color color) override { Dot(x, y, color, true); }
-  void Line(float x1, float y1, float x2, float y2) override { Stroke(x1, y1, x2, y2, fore_, false); }
-  void Line(float x1, float y1, float x2, float y2, Color color) override {
-    Stroke(x1, y1, x2, y2, color, true);
-  }
-  void LineTo(float x2, float y2) override { Stroke(cx_, cy_, x2, y2, fore_, false); }
-  void LineTo(float x2, float y2, Color color) override { Stroke(cx_, cy_, x2, y2, color, true); }
   void Print(std::string_view text) override {
     CanvasCall c = Make(CanvasCall::Kind::Print);
     c.x1 = cx_;
@@ -151,16 +168,6 @@ class RecordingCanvas : public Canvas, public RecordingBase {
     return static_cast<float>(Utf8Length(text)) * charW_ * scaleW_ / width_;
   }
   float TextHeight(std::string_view) const override { return lineH_ * scaleH_ / height_; }
-  float CurrentX() const override { return cx_; }
-  float CurrentY() const override { return cy_; }
-  void SetCurrentX(float x) override { cx_ = x; }
-  void SetCurrentY(float y) override { cy_ = y; }
-  void SetDrawWidth(int pixels) override { drawWidth_ = pixels; }
-  int DrawWidth() const override { return drawWidth_; }
-  void SetDrawStyle(LineStyle style) override { drawStyle_ = style; }
-  LineStyle DrawStyle() const override { return drawStyle_; }
-  void SetForeColor(Color color) override { fore_ = color; }
-  Color ForeColor() const override { return fore_; }
 
  private:
   float width_, height_, charW_, lineH_;
@@ -172,7 +179,7 @@ class RecordingCanvas : public Canvas, public RecordingBase {
 // font size. PrintItems follows the printer: Tab(n) to column n (the next line
 // first when already past it), Zone() to the next 14-column print zone, then
 // x = 0 and y one line down. Each call records the page and the document.
-class RecordingPrintSurface : public PrintSurface, public RecordingBase {
+class RecordingPrintSurface : public Recorder<PrintSurface> {
  public:
   explicit RecordingPrintSurface(float pageWidth = 11906, float pageHeight = 16838,
                                  float charWidthAt10 = 100, float lineHeightAt10 = 240)
@@ -196,14 +203,6 @@ class RecordingPrintSurface : public PrintSurface, public RecordingBase {
     cx_ = 0;
     cy_ = 0;
   }
-  void PSet(float x, float y) override { Dot(x, y, fore_, false); }
-  void PSet(float x, float y, Color color) override { Dot(x, y, color, true); }
-  void Line(float x1, float y1, float x2, float y2) override { Stroke(x1, y1, x2, y2, fore_, false); }
-  void Line(float x1, float y1, float x2, float y2, Color color) override {
-    Stroke(x1, y1, x2, y2, color, true);
-  }
-  void LineTo(float x2, float y2) override { Stroke(cx_, cy_, x2, y2, fore_, false); }
-  void LineTo(float x2, float y2, Color color) override { Stroke(cx_, cy_, x2, y2, color, true); }
   void LineStep(float dx, float dy) override { Stroke(cx_, cy_, cx_ + dx, cy_ + dy, fore_, false); }
   void Print(std::string_view text) override { PrintItems({vn6::Text(std::string(text))}); }
   void PrintItems(const std::vector<PrintItem>& items) override {
@@ -256,16 +255,6 @@ class RecordingPrintSurface : public PrintSurface, public RecordingBase {
     return static_cast<float>(Utf8Length(text)) * ColumnWidth();
   }
   float TextHeight(std::string_view) const override { return LineHeight(); }
-  float CurrentX() const override { return cx_; }
-  float CurrentY() const override { return cy_; }
-  void SetCurrentX(float x) override { cx_ = x; }
-  void SetCurrentY(float y) override { cy_ = y; }
-  void SetDrawWidth(int pixels) override { drawWidth_ = pixels; }
-  int DrawWidth() const override { return drawWidth_; }
-  void SetDrawStyle(LineStyle style) override { drawStyle_ = style; }
-  LineStyle DrawStyle() const override { return drawStyle_; }
-  void SetForeColor(Color color) override { fore_ = color; }
-  Color ForeColor() const override { return fore_; }
   void SetFontSize(float points) override { fontSize_ = points; }
   float FontSize() const override { return fontSize_; }
 
