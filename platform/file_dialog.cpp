@@ -41,9 +41,10 @@ std::optional<std::string> QtFileDialog::Ask(Mode mode) {
   QWidget* parent = registry_ ? registry_->DialogParent() : nullptr;
   QFileDialog dialog(parent, ToQString(DialogTitle()));
   dialog.setNameFilters(ToQString(QtFilterText(Filter())).split(QStringLiteral(";;")));
+  // A proposed name with a folder opens there, else InitDir, else home.
   const QFileInfo proposed(ToQString(FileName()));
-  QString dir = ToQString(InitDir());
-  if (dir.isEmpty() && FileName().find('/') != std::string::npos) dir = proposed.absolutePath();
+  QString dir = FileName().find('/') != std::string::npos ? proposed.absolutePath() : ToQString(InitDir());
+  if (dir.isEmpty() || !QDir(dir).exists()) dir = ToQString(InitDir());
   if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();
   dialog.setDirectory(dir);
   if (mode == Mode::Open) {

@@ -32,9 +32,9 @@ class FileDialog {
   void SetFileName(std::string_view name) { fileName_ = name; }
   // The chosen file's name without its folder (set by a confirmed Action).
   const std::string& FileTitle() const { return fileTitle_; }
-  // The folder the dialog opens in; a confirmed Action sets it to the chosen
-  // file's folder. Empty: the folder of FileName when it has one, else the
-  // user's home folder.
+  // The folder the dialog opens in, unless FileName names a folder of its own;
+  // a confirmed Action sets it to the chosen file's folder. Empty: the user's
+  // home folder.
   const std::string& InitDir() const { return initDir_; }
   void SetInitDir(std::string_view dir) { initDir_ = dir; }
 

@@ -97,6 +97,22 @@ TEST_F(QtDialogTest, ShowsThePropertiesAndReturnsTheChoice) {
   EXPECT_EQ(dialog.FileTitle(), "MYSAIL.vn6");
 }
 
+TEST_F(QtDialogTest, AProposedNameWithAFolderOpensThere) {
+  QTemporaryDir other;
+  dialog.SetInitDir(dir.path().toStdString());
+  dialog.SetFileName(QDir(other.path()).filePath("NEW_SPI.vn6").toStdString());
+  QString folder, name;
+  CloseWith([&](QFileDialog* d) {
+    folder = d->directory().absolutePath();
+    name = d->selectedFiles().value(0);
+    d->reject();
+  });
+  dialog.SetAction(2);
+  EXPECT_EQ(folder, QDir(other.path()).absolutePath());
+  EXPECT_EQ(QFileInfo(name).fileName(), "NEW_SPI.vn6");
+  EXPECT_EQ(dialog.InitDir(), dir.path().toStdString());  // cancelled: unchanged
+}
+
 TEST_F(QtDialogTest, CancelRaises32755) {
   dialog.SetCancelError(true);
   dialog.SetInitDir(dir.path().toStdString());
