@@ -321,7 +321,8 @@ class TextBoxWidget : public QLineEdit {
   }
   void focusInEvent(QFocusEvent* e) override {
     QLineEdit::focusInEvent(e);
-    if (TextBox* o = owner_; o && o->onGotFocus && e->reason() != Qt::PopupFocusReason)
+    if (TextBox* o = owner_;
+        o && o->onGotFocus && e->reason() != Qt::PopupFocusReason && e->reason() != Qt::MenuBarFocusReason)
       o->form().services().Dispatch([o] {
         if (o->onGotFocus) o->onGotFocus();
       });
@@ -348,7 +349,9 @@ void TextBox::Detach() {
 }
 
 void TextBox::FocusLeft(int reason) {
-  if (reason == Qt::PopupFocusReason || !onLostFocus) return;
+  // A menu opening (with the mouse, its access key or the Alt key) only
+  // borrows the focus.
+  if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || !onLostFocus) return;
   FormRegistry& registry = form().services().forms();
   if (registry.InModal() || QApplication::activeModalWidget()) return;
   QWidget* now = QApplication::focusWidget();

@@ -212,6 +212,35 @@ TEST_F(ControlsTest, LostFocusOnlyWhenTheFocusGoesToAnotherControlOfOurs) {
   EXPECT_EQ(lost, 2);
 }
 
+// Opening the menu for real, with the mouse or the keyboard, and closing it.
+TEST_F(ControlsTest, OpeningTheMenuBarRunsNoLostFocus) {
+  form.Show();
+  form.Text1.onLostFocus = [this] { ++lostFocus; };
+  int opened = 0;
+  form.fmenu.onClick = [&] { ++opened; };
+  form.Text1.SetFocus();
+  QMenuBar* bar = form.Window()->menuBar();
+  QMenu* file = form.fmenu.Submenu();
+  auto closeMenus = [] {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  };
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(file->menuAction()).center());
+  EXPECT_TRUE(file->isVisible());
+  closeMenus();
+  EXPECT_EQ(lostFocus, 0);
+  QTest::keyClick(form.Text1.Widget(), Qt::Key_F, Qt::AltModifier);  // the access key
+  closeMenus();
+  QTest::keyClick(bar, Qt::Key_Escape);
+  EXPECT_EQ(lostFocus, 0);
+  QTest::keyClick(form.Text1.Widget(), Qt::Key_Alt);  // the menu bar's keyboard mode
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(lostFocus, 0);
+  EXPECT_EQ(opened, 2);  // the click and the access key
+  EXPECT_TRUE(form.Text1.HasFocus());
+  QTest::mouseClick(form.Command1.Widget(), Qt::LeftButton);  // a real move still counts
+  EXPECT_EQ(lostFocus, 1);
+}
+
 TEST_F(ControlsTest, OptionButtonArrayValueFromCodeRunsClickWithTheIndex) {
   std::vector<int> clicks;
   form.Option1.OnClick([&](Integer index) { clicks.push_back(index); });
