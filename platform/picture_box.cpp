@@ -38,8 +38,9 @@ struct PictureBox::Impl {
   std::optional<PenKey> pen;
   std::vector<QLineF> lines;  // drawn with pen, not yet given to the painter
 
-  // Pixels per picture unit, and what they were computed from. The screen's
-  // resolution is read again whenever the painter is opened.
+  // Pixels per picture unit, and what they were computed from. Reused only
+  // while the painter is open, so the screen's resolution is read again for
+  // every batch of drawing.
   struct Mapping {
     float width, height, scaleWidth, scaleHeight;
     bool user;
@@ -63,7 +64,6 @@ struct PictureBox::Impl {
     if (painter) FlushLines();
     painter.reset();
     pen.reset();
-    mappedFrom.reset();
   }
   // The open painter, with every batched line drawn.
   QPainter& P() {
