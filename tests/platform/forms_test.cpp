@@ -2,6 +2,7 @@
 // of program, errors escaping handlers.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QMainWindow>
@@ -291,6 +292,12 @@ TEST_F(FormsTest, CaptionSizeMousePointerAndFont) {
   EXPECT_EQ(a.Window()->cursor().shape(), Qt::WaitCursor);
   a.SetMousePointer(0);
   EXPECT_EQ(a.MousePointer(), 0);
+  SetScreenMousePointer(11);  // over every window
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  SetScreenMousePointer(11);
+  SetScreenMousePointer(0);  // one reset undoes any number of hourglasses
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_DOUBLE_EQ(a.Window()->font().pointSizeF(), 8.25);
   EXPECT_TRUE(a.Window()->font().bold());
   EXPECT_GT(a.TextWidth("WWWW"), a.TextWidth("W"));
