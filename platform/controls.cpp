@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <climits>
 
@@ -402,12 +403,31 @@ void TextBox::ApplyColors() {
 
 // --- CommandButton --------------------------------------------------------------
 
+namespace {
+// The access key of a button takes the focus first, as a click does, so the
+// control that had it sees its LostFocus before the Click.
+class ButtonWidget : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous() && isEnabled()) {
+      setFocus(Qt::ShortcutFocusReason);
+      click();
+      return true;
+    }
+    return QPushButton::event(e);
+  }
+};
+}  // namespace
+
 CommandButton::CommandButton(Form& form, std::string name, int index)
     : Control(form, std::move(name), index) {}
 
 QWidget* CommandButton::Create(QWidget* parent) {
   caption_.clear();
-  auto* w = new QPushButton(parent);
+  auto* w = new ButtonWidget(parent);
   w->setAutoDefault(false);
   QObject::connect(w, &QPushButton::clicked, w, [this, w] {
     if (widget_ != w) return;  // an unloaded window on its way out

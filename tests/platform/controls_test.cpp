@@ -258,6 +258,17 @@ TEST_F(ControlsTest, OptionButtonArrayValueFromCodeRunsClickWithTheIndex) {
   EXPECT_EQ(form.Option1(0).Caption(), "Français");
 }
 
+TEST_F(ControlsTest, AButtonsAccessKeyTakesTheFocusBeforeItsClick) {
+  form.Show();
+  Log got;
+  form.Text1.onLostFocus = [&] { got.push_back("Text1.LostFocus"); };
+  form.Command1.onClick = [&] { got.push_back("Command1.Click"); };
+  form.Text1.SetFocus();
+  QTest::keyClick(form.Text1.Widget(), Qt::Key_C, Qt::AltModifier);  // "&Command1"
+  EXPECT_EQ(got, (Log{"Text1.LostFocus", "Command1.Click"}));
+  EXPECT_TRUE(form.Command1.HasFocus());
+}
+
 TEST_F(ControlsTest, CommandButtonArrayPassesTheIndex) {
   form.Show();
   std::vector<int> clicks;
