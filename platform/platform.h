@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/file_dialog.h"
 #include "platform/form.h"
+#include "platform/locale_symbol.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"
 #include "platform/services.h"

@@ -1,6 +1,5 @@
 #include "design/windows/cloth1.h"
 
-#include <QLocale>
 #include <QString>
 #include <string>
 
@@ -24,12 +23,6 @@ std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
-}
-
-char LocaleDecimalSymbol() {
-  const QString point = QLocale::system().decimalPoint();
-  return point.size() == 1 && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode())
-                                                           : '.';
 }
 
 struct Captions {

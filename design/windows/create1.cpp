@@ -1,7 +1,6 @@
 #include "design/windows/create1.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <algorithm>
 #include <string>
 
@@ -24,12 +23,6 @@ namespace vn6 {
 namespace {
 
 constexpr Color kOrange = Rgb(255, 128, 0);
-
-// The decimal symbol of the system locale, as the pattern conversion takes it.
-char LocaleDecimal() {
-  const QString point = QLocale::system().decimalPoint();
-  return point.isEmpty() || point.at(0).unicode() > 127 ? '.' : point.at(0).toLatin1();
-}
 
 void DesignBar(ScrollBar& bar, const BarSpec& spec) {
   bar.SetMin(spec.min);
@@ -382,7 +375,7 @@ void Create1::RefreshEditor() {
   Label5(1).SetCaption(mm(ms.MiddleGirth));
   Label6(1).SetCaption(mm(ms.MaxGirth) + "\n @" + NumberText(static_cast<int>(ms.MaxGirthHeight)) +
                        " %");
-  const char dec = LocaleDecimal();
+  const char dec = LocaleDecimalSymbol();
   Label7(1).SetCaption(FormatPattern(ms.SailSurface, " 0.#0", dec) + " m2");
 
   WriteCaptions();
@@ -398,7 +391,7 @@ void Create1::WriteCaptions() {
   if (lang != 0 && lang != 1) return;
   const bool en = lang == 1;
   auto pick = [en](const char* english, const char* french) { return en ? english : french; };
-  const char dec = LocaleDecimal();
+  const char dec = LocaleDecimalSymbol();
   const std::string& name = m.sail.SailFileName;
 
   if (name == kNewSailName)

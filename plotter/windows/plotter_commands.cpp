@@ -1,6 +1,5 @@
 #include "plotter/windows/plotter_commands.h"
 
-#include <QLocale>
 #include <QString>
 #include <filesystem>
 
@@ -8,21 +7,13 @@
 #include "design/windows/program.h"
 #include "development/windows/layup1.h"
 #include "base/text.h"
+#include "platform/locale_symbol.h"
 #include "platform/services.h"
 #include "plotter/carlson_file.h"
 #include "plotter/dxf_files.h"
 
 namespace vn6 {
 namespace {
-
-// The decimal symbol of the system's locale (the program's default locale
-// unless one was set), which the Carlson file keeps.
-char SystemDecimalSymbol() {
-  const QString point = QLocale().decimalPoint();
-  if (point.size() == 1 && point[0].unicode() > 32 && point[0].unicode() < 127)
-    return static_cast<char>(point[0].unicode());
-  return '.';
-}
 
 PlotMessage MessageBoxes(Services& services) {
   return [&services](const std::string& text, const std::string& title) {
@@ -44,7 +35,7 @@ void SaveCarlson(Program& program, FileDialog& dialog) {
     throw;
   }
   const std::string file = dialog.FileName();
-  F_plot(model, file, model.layout.HeadPanels, SystemDecimalSymbol(),
+  F_plot(model, file, model.layout.HeadPanels, LocaleDecimalSymbol(),
          MessageBoxes(program.services()));
 }
 
