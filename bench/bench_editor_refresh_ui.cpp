@@ -2,7 +2,6 @@
 // drawn into an offscreen picture of 1200 x 900 pixels, and the read-outs.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <memory>
 
@@ -10,20 +9,13 @@
 #include "design/windows/create1.h"
 #include "design/windows/menu1.h"
 #include "design/windows/program.h"
+#include "bench/qt_application.h"
 #include "platform/scripted_services.h"
 #include "platform/twips.h"
 
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_editor_refresh_ui";
-  static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app = [] {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
-  }();
-}
+using vn6::bench::EnsureApplication;
 
 void EditorRefresh(benchmark::State& state) {
   EnsureApplication();

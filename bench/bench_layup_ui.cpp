@@ -3,7 +3,6 @@
 // (the window at its designed 9000 x 6900 twips).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "design/sail_model.h"
@@ -11,19 +10,12 @@
 #include "design/windows/menu1.h"
 #include "design/windows/program.h"
 #include "development/windows/layup1.h"
+#include "bench/qt_application.h"
 #include "platform/scripted_services.h"
 
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_layup_ui";
-  static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app = [] {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
-  }();
-}
+using vn6::bench::EnsureApplication;
 
 void DevelopLayup(benchmark::State& state) {
   EnsureApplication();
