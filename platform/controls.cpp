@@ -668,12 +668,22 @@ void Menu::Create() {
     under = parent_->menu_;
     if (!under) return;  // a plain item cannot hold items
   }
-  if (!parent_ || HasItems()) {
+  if (HasItems()) {
     menu_ = under ? under->addMenu(QString()) : window->menuBar()->addMenu(QString());
     menu_->setObjectName(ToQString(name_));
     action_ = menu_->menuAction();
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this, m = menu_] {
       if (menu_ != m) return;
+      form_.services().Dispatch([this] {
+        if (onClick) onClick();
+      });
+    });
+  } else if (!parent_) {
+    // A menu-bar entry without items is a command of its own: an empty popup
+    // would stay open and swallow the next click, wherever it goes.
+    action_ = window->menuBar()->addAction(QString());
+    QObject::connect(action_, &QAction::triggered, action_, [this, a = action_] {
+      if (action_ != a) return;
       form_.services().Dispatch([this] {
         if (onClick) onClick();
       });
