@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "base/text.h"
 
 namespace vn6 {
 namespace {
@@ -41,11 +42,7 @@ std::string ReadLine(Next&& next, int lineNumber) {
   return line;
 }
 
-std::string Trim(std::string text) {
-  while (!text.empty() && text.front() == ' ') text.erase(text.begin());
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
+std::string Trim(std::string_view text) { return std::string(TrimSpaces(text)); }
 
 // One numeric line of the file, checked against its range; a failure names
 // the line and what it holds.

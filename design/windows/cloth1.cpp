@@ -3,6 +3,7 @@
 #include <QString>
 #include <string>
 
+#include "base/text.h"
 #include "design/sail_model.h"
 #include "design/windows/program.h"
 
@@ -17,12 +18,6 @@ Single BoxNumber(std::string_view text) {
   for (char& c : s)
     if (c == ',') c = '.';
   return ToSingleSaturated(ParseLeadingNumber(s));
-}
-
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
 }
 
 struct Captions {
@@ -48,7 +43,7 @@ constexpr Captions kFrench{"Paramètres du tissus",
 // width, so a width read from a data file survives a visit to the dialog.
 void TakeClothBoxes(ClothParameters& cloth, std::string_view clothWidth,
                     std::string_view radial, std::string_view horizontal) {
-  if (Trimmed(clothWidth) != Trimmed(Cloth1::kNotAvailable))
+  if (TrimSpaces(clothWidth) != TrimSpaces(Cloth1::kNotAvailable))
     cloth.ClothWidth = BoxNumber(clothWidth);
   cloth.RadialSeamWidth = BoxNumber(radial);
   cloth.HorizontalSeamWidth = BoxNumber(horizontal);
