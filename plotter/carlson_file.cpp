@@ -12,11 +12,6 @@
 namespace vn6 {
 namespace {
 
-void Line(std::ostream& out, const std::string& text) {
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.write("\r\n", 2);
-}
-
 // Two print items: the second starts at the next print zone of 14 columns.
 std::string TwoItems(const std::string& first, const std::string& second) {
   const std::size_t zone = (first.size() / 14 + 1) * 14;
@@ -29,12 +24,6 @@ std::string TwoItems(const std::string& first, const std::string& second) {
 std::string CountText(std::size_t count) {
   if (count > 32767) Raise(kErrOverflow);
   return NumberText(static_cast<int>(count));
-}
-
-// A failed write (a full disk) with the system's reason when it gave one.
-[[noreturn]] void ThrowWriteError() {
-  const int e = errno;
-  throw e != 0 ? FileError(e) : RuntimeError(kErrDeviceIO);
 }
 
 std::string TwoDigits(int value) { return FormatPattern(Double(value), "00", '.'); }
@@ -136,6 +125,16 @@ void WritePanelRecord(std::ostream& out, const std::string& name, PlotPoint labe
   if (!out) ThrowWriteError();
 }
 
+void WriteLine(std::ostream& out, std::string_view text) {
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.write("\r\n", 2);
+}
+
+void ThrowWriteError() {
+  const int e = errno;
+  throw e != 0 ? FileError(e) : RuntimeError(kErrDeviceIO);
+}
+
 void OpenForOutput(std::ofstream& out, const std::filesystem::path& file) {
   errno = 0;
   out.open(file, std::ios::out | std::ios::trunc | std::ios::binary);
@@ -154,7 +153,7 @@ bool F_plot(const SailModel& model, const std::filesystem::path& file, Integer c
   try {
     const std::string endLine = "Fin " + model.sail.SailFileName;
     OpenForOutput(out, file);
-    Line(out, "Vantrel6  /Carlson plotter /" + model.sail.SailFileName + " /" +
+    WriteLine(out, "Vantrel6  /Carlson plotter /" + model.sail.SailFileName + " /" +
                   CurrentDateText());
     for (int section = 1; section <= 8; ++section) {
       for (const PanelSlot& slot :
@@ -164,7 +163,7 @@ bool F_plot(const SailModel& model, const std::filesystem::path& file, Integer c
       }
     }
     errno = 0;
-    Line(out, endLine);
+    WriteLine(out, endLine);
     out.close();
     if (out.fail()) ThrowWriteError();
     return true;

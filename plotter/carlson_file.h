@@ -9,6 +9,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/number_text.h"
@@ -55,6 +56,13 @@ bool F_plot(const SailModel& model, const std::filesystem::path& file, Integer c
 // Opens `file` for output as a cutting file, created or emptied; a failure
 // raises the system's reason.
 void OpenForOutput(std::ofstream& out, const std::filesystem::path& file);
+
+// One line of a cutting file: the text and CR LF.
+void WriteLine(std::ostream& out, std::string_view text);
+
+// A failed write (a full disk), raised with the system's reason when it gave
+// one; clear errno before the write.
+[[noreturn]] void ThrowWriteError();
 
 // The text a writer's message box shows for a caught exception.
 std::string ErrorTextOf(const std::exception& e);

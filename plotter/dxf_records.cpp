@@ -4,23 +4,14 @@
 #include <fstream>
 #include <string_view>
 
-#include "base/errors.h"
+#include "plotter/carlson_file.h"
 
 namespace vn6 {
 namespace {
 
-void Line(std::ostream& out, std::string_view text) {
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.write("\r\n", 2);
-}
-
-// A record is checked once written (errno cleared before it): a failed
-// write (a full disk) is raised with the system's reason when it gave one.
+// A record is checked once written (errno cleared before it).
 void Check(std::ostream& out) {
-  if (!out) {
-    const int e = errno;
-    throw e != 0 ? FileError(e) : RuntimeError(kErrDeviceIO);
-  }
+  if (!out) ThrowWriteError();
 }
 
 std::string LayerText(Integer layer) { return FormatPattern(Double(layer), "0", '.'); }
@@ -41,34 +32,34 @@ std::string DXFNumber(int value) { return NumberWithPoint(Double(value)); }
 
 void DXFComment(std::ostream& out, const std::string& text) {
   errno = 0;
-  Line(out, "999");
-  Line(out, text);
+  WriteLine(out, "999");
+  WriteLine(out, text);
   Check(out);
 }
 
 void DXFEntities(std::ostream& out) {
   errno = 0;
-  Line(out, "  0");
-  Line(out, "SECTION");
-  Line(out, "  2");
-  Line(out, "ENTITIES");
+  WriteLine(out, "  0");
+  WriteLine(out, "SECTION");
+  WriteLine(out, "  2");
+  WriteLine(out, "ENTITIES");
   Check(out);
 }
 
 void DXFPolyline(std::ostream& out, Integer layer, Integer colour) {
   errno = 0;
-  Line(out, "  0");
-  Line(out, "POLYLINE");
-  Line(out, "  8");
-  Line(out, LayerText(layer));
-  Line(out, " 62");
-  Line(out, FormatPattern(Double(colour), "     0", '.'));
-  Line(out, " 66");
-  Line(out, "      1");
-  Line(out, "  6");
-  Line(out, "CONTINUOUS");
-  Line(out, " 70");
-  Line(out, "      8");
+  WriteLine(out, "  0");
+  WriteLine(out, "POLYLINE");
+  WriteLine(out, "  8");
+  WriteLine(out, LayerText(layer));
+  WriteLine(out, " 62");
+  WriteLine(out, FormatPattern(Double(colour), "     0", '.'));
+  WriteLine(out, " 66");
+  WriteLine(out, "      1");
+  WriteLine(out, "  6");
+  WriteLine(out, "CONTINUOUS");
+  WriteLine(out, " 70");
+  WriteLine(out, "      8");
   Check(out);
 }
 
@@ -77,39 +68,39 @@ void DXFVertex(std::ostream& out, Integer layer, Integer /*colour*/, Single x, S
   // Format first: a coordinate that cannot be written leaves no half record.
   const std::string tx = DXFNumber(x), ty = DXFNumber(y), tz = DXFNumber(z);
   errno = 0;
-  Line(out, "  0");
-  Line(out, "VERTEX");
-  Line(out, "  8");
-  Line(out, LayerText(layer));
-  Line(out, " 70");
-  Line(out, "     32");
-  Line(out, " 10");
-  Line(out, tx);
-  Line(out, " 20");
-  Line(out, ty);
-  Line(out, " 30");
-  Line(out, tz);
+  WriteLine(out, "  0");
+  WriteLine(out, "VERTEX");
+  WriteLine(out, "  8");
+  WriteLine(out, LayerText(layer));
+  WriteLine(out, " 70");
+  WriteLine(out, "     32");
+  WriteLine(out, " 10");
+  WriteLine(out, tx);
+  WriteLine(out, " 20");
+  WriteLine(out, ty);
+  WriteLine(out, " 30");
+  WriteLine(out, tz);
   Check(out);
 }
 
 void DXFSeqend(std::ostream& out) {
   errno = 0;
-  Line(out, " 0 ");
-  Line(out, "SEQEND");
+  WriteLine(out, " 0 ");
+  WriteLine(out, "SEQEND");
   Check(out);
 }
 
 void DXFEndsec(std::ostream& out) {
   errno = 0;
-  Line(out, "  0");
-  Line(out, "ENDSEC");
+  WriteLine(out, "  0");
+  WriteLine(out, "ENDSEC");
   Check(out);
 }
 
 void DXFEof(std::ostream& out) {
   errno = 0;
-  Line(out, "  0");
-  Line(out, "EOF");
+  WriteLine(out, "  0");
+  WriteLine(out, "EOF");
   Check(out);
   if (auto* file = dynamic_cast<std::ofstream*>(&out)) {
     file->close();
