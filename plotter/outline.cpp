@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "development/layup_drawing.h"
 
 namespace vn6 {
 
@@ -67,9 +68,8 @@ std::vector<PlotPoint> PanelOutline::QList(std::initializer_list<int> ks) const 
   return out;
 }
 
-std::string PanelName(std::string_view prefix, int number) {
-  return std::string(prefix) + FormatPattern(static_cast<Double>(number), "00", '.');
-}
+// The lay-up picture labels its groups by the same rule.
+std::string PanelName(std::string_view prefix, int number) { return GroupLabel(prefix, number); }
 
 Single StoreSingle(Double value) {
   const Single s = static_cast<Single>(value);
