@@ -2,7 +2,6 @@
 // The lay-up picture: the head section as a fan with its panels laid out to
 // either side, the middle band below it and the bottom band below that, each
 // with its seams in fixed colours and the labels of its panel groups.
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "base/indexed_array.h"
 #include "base/number_text.h"
 #include "design/sail_model.h"
+#include "design/sail_views.h"
 
 namespace vn6 {
 
@@ -17,7 +17,7 @@ namespace vn6 {
 using SegH1Array = Array1<Single, -kMaxMeridian, kMaxMeridian>;
 
 // The window's own text-width measure (its font, not the picture's).
-using TextWidthFn = std::function<float(std::string_view)>;
+using TextWidthFn = TextMeasure;
 
 // Origin and scale (twips per millimetre) that fit the sail into the picture.
 void FitLayupDrawing(const SailModel& model, const Canvas& picture, Single& x0, Single& y0,
