@@ -74,7 +74,6 @@ void FitSailDrawing(const Canvas& picture, const SailMeasures& ms, Single& origi
                     Single& originY, Single& drawScale) {
   const Single w = picture.Width();
   const Single h = picture.Height();
-  originX = 0;
   originY = 0;
   const Single g = ms.FootLength > ms.MiddleGirth ? ms.FootLength : ms.MiddleGirth;
   const Single sx = static_cast<Single>((static_cast<Double>(w) - 300) /

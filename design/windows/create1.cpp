@@ -343,7 +343,7 @@ void Create1::OnResize() {
     SetCaption("Vantrel6   Creating a new sail");
   Refresh();
   DrawSail();
-  DrawCornerNames(Picture1, model(), [this](std::string_view t) { return TextWidth(t); });
+  DrawNames();
   SetMousePointer(0);
 }
 
@@ -357,6 +357,11 @@ void Create1::DrawSail() {
   FitSailDrawing(Picture1, m.measures, m.frame.OriginX, m.frame.OriginY, m.frame.DrawScale);
   DrawSailViews(Picture1, m);
   Refresh();
+}
+
+// The names go beside the drawing, measured in the window's own font.
+void Create1::DrawNames() {
+  DrawCornerNames(Picture1, model(), [this](std::string_view t) { return TextWidth(t); });
 }
 
 void Create1::RefreshEditor() {
@@ -451,7 +456,7 @@ void Create1::NewCommand() {
 void Create1::Picture1Click() {
   Picture1.Cls();
   RefreshEditor();
-  DrawCornerNames(Picture1, model(), [this](std::string_view t) { return TextWidth(t); });
+  DrawNames();
 }
 
 // A value from an older sail data file may lie outside the lay-up bars'

@@ -109,6 +109,7 @@ class Create1 : public Form {
   SailModel& model();
   void Layout();
   void WriteCaptions();
+  void DrawNames();
   void ChangeOfBar(ScrollBar& bar);
   void FileCommandStart();
   void NewCommand();
