@@ -53,6 +53,12 @@ std::string Lower(std::string s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
 }
+
+// A PDF file's name less its ".pdf" (any case), the base of the job files.
+std::string PdfBase(std::string path) {
+  if (path.size() > 4 && Lower(path.substr(path.size() - 4)) == ".pdf") path.resize(path.size() - 4);
+  return path;
+}
 }  // namespace
 
 struct QtPrintSurface::Impl {
@@ -77,8 +83,7 @@ struct QtPrintSurface::Impl {
 
   std::string PathOf(int index) const {
     if (index < static_cast<int>(paths.size())) return paths[static_cast<std::size_t>(index)];
-    std::string base = paths.empty() ? std::string("print") : paths.back();
-    if (base.size() > 4 && Lower(base.substr(base.size() - 4)) == ".pdf") base.resize(base.size() - 4);
+    const std::string base = PdfBase(paths.empty() ? std::string("print") : paths.back());
     return base + "-" + std::to_string(index + 1) + ".pdf";
   }
 
@@ -186,8 +191,7 @@ std::unique_ptr<QtPrintSurface> QtPrintSurface::ForPdfFiles(std::vector<std::str
 
 std::vector<std::string> QtPrintSurface::PdfPathsBeside(const std::string& chosen,
                                                         const std::vector<std::string>& jobs) {
-  std::string base = chosen;
-  if (base.size() > 4 && Lower(base.substr(base.size() - 4)) == ".pdf") base.resize(base.size() - 4);
+  const std::string base = PdfBase(chosen);
   std::vector<std::string> out;
   for (const auto& job : jobs) out.push_back(base + "-" + job + ".pdf");
   return out;

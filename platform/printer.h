@@ -30,11 +30,6 @@ struct PaperSize {
 };
 PaperSize LocalePaper();
 
-// A print surface on Qt's printer. Output starts a document lazily (the first
-// drawing, text or NewPage of a job); EndDoc ends it. Destroying the surface
-// with a document open abandons that document (nothing of it is printed).
-// Printer or file failures raise RuntimeError 482 "Printer error" (with the
-// system's text where there is one).
 class FileDialog;
 
 // The no-printer road: asks with dialog (Save As, CancelError on, title
@@ -43,6 +38,11 @@ class FileDialog;
 // PDF files beside the chosen name; nullptr when cancelled.
 std::unique_ptr<PrintSurface> AskPdfPrinter(FileDialog& dialog, const PrintRequest& request);
 
+// A print surface on Qt's printer. Output starts a document lazily (the first
+// drawing, text or NewPage of a job); EndDoc ends it. Destroying the surface
+// with a document open abandons that document (nothing of it is printed).
+// Printer or file failures raise RuntimeError 482 "Printer error" (with the
+// system's text where there is one).
 class QtPrintSurface : public PrintSurface {
  public:
   // The jobs go to the system's default printer (no dialog).
