@@ -595,22 +595,23 @@ Integer Clamp(Integer v, Integer a, Integer b) {
 }
 }  // namespace
 
-void ScrollBar::SetMin(Integer min) {
-  EnsureLoaded();
-  min_ = min;
+void ScrollBar::HoldToRange() {
   const Integer old = value_;
   value_ = Clamp(value_, min_, max_);
   ApplyRange();
   if (value_ != old && !Designing() && onChange) onChange();
 }
 
+void ScrollBar::SetMin(Integer min) {
+  EnsureLoaded();
+  min_ = min;
+  HoldToRange();
+}
+
 void ScrollBar::SetMax(Integer max) {
   EnsureLoaded();
   max_ = max;
-  const Integer old = value_;
-  value_ = Clamp(value_, min_, max_);
-  ApplyRange();
-  if (value_ != old && !Designing() && onChange) onChange();
+  HoldToRange();
 }
 
 Integer ScrollBar::SmallChange() const {
@@ -678,19 +679,15 @@ void Menu::Create() {
         if (onClick) onClick();
       });
     });
-  } else if (!parent_) {
-    // A menu-bar entry without items is a command of its own: an empty popup
-    // would stay open and swallow the next click, wherever it goes.
-    action_ = window->menuBar()->addAction(QString());
-    QObject::connect(action_, &QAction::triggered, action_, [this, a = action_] {
-      if (action_ != a) return;
-      form_.services().Dispatch([this] {
-        if (onClick) onClick();
-      });
-    });
   } else {
-    action_ = under->addAction(QString());
-    window->addAction(action_);  // its shortcut works in the whole window
+    if (!parent_) {
+      // A menu-bar entry without items is a command of its own: an empty
+      // popup would stay open and swallow the next click, wherever it goes.
+      action_ = window->menuBar()->addAction(QString());
+    } else {
+      action_ = under->addAction(QString());
+      window->addAction(action_);  // its shortcut works in the whole window
+    }
     QObject::connect(action_, &QAction::triggered, action_, [this, a = action_] {
       if (action_ != a) return;
       form_.services().Dispatch([this] {

@@ -256,6 +256,8 @@ class ScrollBar : public Control {
  private:
   void ApplyRange();
   void UserMoved(int qtValue);  // from Qt, after a step or a release
+  // After a new Min or Max: the value held to the range, Change when it moved.
+  void HoldToRange();
   int ToQt(int value) const;
   int FromQt(int qtValue) const;
   Orientation orientation_;
