@@ -423,9 +423,7 @@ void Form::SetCaption(std::string_view caption) {
 namespace {
 int FrameExtraWidth(const QWidget* w) { return w->frameGeometry().width() - w->geometry().width(); }
 int FrameExtraHeight(const QWidget* w) { return w->frameGeometry().height() - w->geometry().height(); }
-}  // namespace
 
-namespace {
 // A position or size as the program set it while the window still has it in
 // pixels (so what was written reads back unchanged), else the window's own.
 float KeptX(float twips, int px) {
