@@ -2,9 +2,8 @@
 // The printer as the print jobs see it: a page in twips with lines, dots and
 // text in print zones. The platform binds it to a real printer or a PDF file;
 // tests record every call.
-#include <initializer_list>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/canvas.h"

@@ -1,6 +1,5 @@
 #include "design/windows/cloth1.h"
 
-#include <QString>
 #include <string>
 
 #include "base/text.h"

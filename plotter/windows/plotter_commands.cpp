@@ -1,12 +1,11 @@
 #include "plotter/windows/plotter_commands.h"
 
-#include <QString>
 #include <filesystem>
 
 #include "base/errors.h"
+#include "base/text.h"
 #include "design/windows/program.h"
 #include "development/windows/layup1.h"
-#include "base/text.h"
 #include "platform/locale_symbol.h"
 #include "platform/services.h"
 #include "plotter/carlson_file.h"
