@@ -598,9 +598,4 @@ QMainWindow* Form::Window() const {
   return window_;
 }
 
-QWidget* Form::ClientArea() const {
-  EnsureLoaded();
-  return window_ ? window_->centralWidget() : nullptr;
-}
-
 }  // namespace vn6

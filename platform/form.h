@@ -109,8 +109,6 @@ class Form {
 
   // The live Qt window (loads the form). For tests and for this layer.
   QMainWindow* Window() const;
-  // The parent widget of the controls (the client area below the menu bar).
-  QWidget* ClientArea() const;
   // The form's controls, in the order they were declared.
   const std::vector<Control*>& Controls() const { return controls_; }
 
