@@ -108,7 +108,6 @@ class ControlArray {
   }
   T& operator()(int index) { return elements_.at(static_cast<std::size_t>(index)); }
   const T& operator()(int index) const { return elements_.at(static_cast<std::size_t>(index)); }
-  int Count() const { return static_cast<int>(elements_.size()); }
   // One Click handler for every element, receiving the element's index.
   template <class F>
   void OnClick(F handler) {
@@ -229,7 +228,6 @@ class ScrollBar : public Control {
  public:
   enum class Orientation { Horizontal, Vertical };
   ScrollBar(Form& form, std::string name, Orientation orientation, int index = -1);
-  Orientation GetOrientation() const { return orientation_; }
   Integer Value() const;
   void SetValue(Integer value);  // RuntimeError 380 outside the range
   // Writes an int Value: out of the Integer range is error 380 as well.

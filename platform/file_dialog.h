@@ -91,7 +91,6 @@ class ScriptedFileDialog : public FileDialog {
   void QueueAnswer(std::string path) { answers_.push_back(std::move(path)); }
   // The next Action is cancelled.
   void QueueCancel() { answers_.push_back(std::nullopt); }
-  std::size_t PendingAnswers() const { return answers_.size(); }
   const std::vector<Shown>& shown() const { return shown_; }
 
  protected:
