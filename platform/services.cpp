@@ -27,13 +27,13 @@ void Services::Dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const RuntimeError& e) {
-    if (!ending_) MsgBox(e.Description(), "Vantrel6");
+    if (!ending_) MsgBox(e.Description());
   } catch (const std::bad_alloc&) {
-    if (!ending_) MsgBox(StandardErrorText(kErrOutOfMemory), "Vantrel6");
+    if (!ending_) MsgBox(StandardErrorText(kErrOutOfMemory));
   } catch (const std::exception& e) {
-    if (!ending_) MsgBox(e.what(), "Vantrel6");
+    if (!ending_) MsgBox(e.what());
   } catch (...) {
-    if (!ending_) MsgBox(StandardErrorText(0), "Vantrel6");
+    if (!ending_) MsgBox(StandardErrorText(0));
   }
 }
 
