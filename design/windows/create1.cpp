@@ -190,7 +190,7 @@ void Create1::SetNewSailDefaults() {
   CommitSailName();
   m.sail.FootAngle = kNewSailFootAngle;
   HScroll4.SetValue(ToInteger(m.sail.FootAngle * 100.0));
-  m.sail.FootDepth = FootDepthOf(0.75);
+  m.sail.FootDepth = FootDepthOf(kNewSailFootAngle);
   m.layout.HeadPanels = 8;
   NpanelScroll.SetValue(static_cast<Integer>(m.layout.HeadPanels / 2));
   m.layout.BottomPanels = kNpanv2Bar.newSail;
