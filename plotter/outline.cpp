@@ -54,17 +54,11 @@ void PanelOutline::ShiftToOrigin() {
   }
 }
 
-std::vector<PlotPoint> PanelOutline::PList(std::initializer_list<int> ks) const {
+std::vector<PlotPoint> PanelOutline::Listed(const std::vector<PlotPoint>& from,
+                                            std::initializer_list<int> ks) const {
   std::vector<PlotPoint> out;
   out.reserve(ks.size());
-  for (int k : ks) out.push_back(P(k));
-  return out;
-}
-
-std::vector<PlotPoint> PanelOutline::QList(std::initializer_list<int> ks) const {
-  std::vector<PlotPoint> out;
-  out.reserve(ks.size());
-  for (int k : ks) out.push_back(Q(k));
+  for (int k : ks) out.push_back(from[Index(k)]);
   return out;
 }
 

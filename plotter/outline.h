@@ -39,11 +39,13 @@ class PanelOutline {
   void ShiftToOrigin();
 
   // The listed points, in the order given (for the writers' lists).
-  std::vector<PlotPoint> PList(std::initializer_list<int> ks) const;
-  std::vector<PlotPoint> QList(std::initializer_list<int> ks) const;
+  std::vector<PlotPoint> PList(std::initializer_list<int> ks) const { return Listed(p_, ks); }
+  std::vector<PlotPoint> QList(std::initializer_list<int> ks) const { return Listed(q_, ks); }
 
  private:
   std::size_t Index(int k) const;
+  std::vector<PlotPoint> Listed(const std::vector<PlotPoint>& from,
+                                std::initializer_list<int> ks) const;
   Integer k_;
   std::vector<PlotPoint> p_, q_;
 };
