@@ -149,29 +149,36 @@ SailDataRecord CheckLines(const Lines& lines) {
   return r;
 }
 
+// Every field the file carries, paired with its place in the model: the one
+// list both directions of the copy go through.
+template <class Model, class Record, class Pair>
+void PairFields(Model& m, Record& r, Pair pair) {
+  pair(m.sail.SailFileName, r.SailFileName);
+  pair(m.cloth.ClothHorizontal, r.ClothHorizontal);
+  pair(m.cloth.ClothVertical, r.ClothVertical);
+  pair(m.fileImage.FileLuff, r.FileLuff);
+  pair(m.fileImage.FileLeech, r.FileLeech);
+  pair(m.fileImage.FileFoot, r.FileFoot);
+  pair(m.fileImage.FileGirth, r.FileGirth);
+  pair(m.fileImage.FileEllipticity, r.FileEllipticity);
+  pair(m.sail.VerticalFactor, r.VerticalFactor);
+  pair(m.sail.FootRoach, r.FootRoach);
+  pair(m.sail.FootAngle, r.FootAngle);
+  pair(m.fileImage.FileTwist, r.FileTwist);
+  pair(m.layout.Mitre1, r.Mitre1);
+  pair(m.layout.Mitre2, r.Mitre2);
+  pair(m.layout.HeadPanels, r.HeadPanels);
+  pair(m.layout.CentralOffset, r.CentralOffset);
+  pair(m.layout.BottomPanels, r.BottomPanels);
+  pair(m.cloth.ClothWidth, r.ClothWidth);
+  pair(m.cloth.RadialSeamWidth, r.RadialSeamWidth);
+}
+
 }  // namespace
 
 SailDataRecord SailDataFromModel(const SailModel& m) {
   SailDataRecord r;
-  r.SailFileName = m.sail.SailFileName;
-  r.ClothHorizontal = m.cloth.ClothHorizontal;
-  r.ClothVertical = m.cloth.ClothVertical;
-  r.FileLuff = m.fileImage.FileLuff;
-  r.FileLeech = m.fileImage.FileLeech;
-  r.FileFoot = m.fileImage.FileFoot;
-  r.FileGirth = m.fileImage.FileGirth;
-  r.FileEllipticity = m.fileImage.FileEllipticity;
-  r.VerticalFactor = m.sail.VerticalFactor;
-  r.FootRoach = m.sail.FootRoach;
-  r.FootAngle = m.sail.FootAngle;
-  r.FileTwist = m.fileImage.FileTwist;
-  r.Mitre1 = m.layout.Mitre1;
-  r.Mitre2 = m.layout.Mitre2;
-  r.HeadPanels = m.layout.HeadPanels;
-  r.CentralOffset = m.layout.CentralOffset;
-  r.BottomPanels = m.layout.BottomPanels;
-  r.ClothWidth = m.cloth.ClothWidth;
-  r.RadialSeamWidth = m.cloth.RadialSeamWidth;
+  PairFields(m, r, []<class T>(const T& model, T& record) { record = model; });
   return r;
 }
 
@@ -302,25 +309,7 @@ void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
 }
 
 void ApplySailDataRecord(SailModel& m, const SailDataRecord& r) {
-  m.sail.SailFileName = r.SailFileName;
-  m.cloth.ClothHorizontal = r.ClothHorizontal;
-  m.cloth.ClothVertical = r.ClothVertical;
-  m.fileImage.FileLuff = r.FileLuff;
-  m.fileImage.FileLeech = r.FileLeech;
-  m.fileImage.FileFoot = r.FileFoot;
-  m.fileImage.FileGirth = r.FileGirth;
-  m.fileImage.FileEllipticity = r.FileEllipticity;
-  m.sail.VerticalFactor = r.VerticalFactor;
-  m.sail.FootRoach = r.FootRoach;
-  m.sail.FootAngle = r.FootAngle;
-  m.fileImage.FileTwist = r.FileTwist;
-  m.layout.Mitre1 = r.Mitre1;
-  m.layout.Mitre2 = r.Mitre2;
-  m.layout.HeadPanels = r.HeadPanels;
-  m.layout.CentralOffset = r.CentralOffset;
-  m.layout.BottomPanels = r.BottomPanels;
-  m.cloth.ClothWidth = r.ClothWidth;
-  m.cloth.RadialSeamWidth = r.RadialSeamWidth;
+  PairFields(m, r, []<class T>(T& model, const T& record) { model = record; });
 }
 
 std::vector<BarSetting> OpenBarSettings(const SailDataRecord& r, Integer mitre2BarNow) {
