@@ -265,10 +265,14 @@ void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
   std::string temp = (folder / ".vn6-XXXXXX").string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) throw FileError(errno);
-  auto fail = [&](int error) {
-    ::close(fd);
+  // The error is taken before anything else can change errno.
+  auto discard = [&](int error) {
     ::unlink(temp.c_str());
     throw FileError(error);
+  };
+  auto fail = [&](int error) {
+    ::close(fd);
+    discard(error);
   };
   // The new file gets the old one's permissions, or those of a new file, and
   // the old one's owner and group where we may give them (as writing in
@@ -296,16 +300,8 @@ void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0) fail(errno);
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    throw FileError(error);
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    throw FileError(error);
-  }
+  if (::close(fd) != 0) discard(errno);
+  if (::rename(temp.c_str(), path.c_str()) != 0) discard(errno);
 }
 
 void ApplySailDataRecord(SailModel& m, const SailDataRecord& r) {
