@@ -3,22 +3,19 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "editor_fixture.h"
+#include "tests/plotter/write_helpers.h"
 
 namespace vn6::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadBytes;
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -26,18 +23,6 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 class EditorFiles : public ProgramFixture {
  protected:
-  void SetUp() override {
-    ProgramFixture::SetUp();
-    dir_ = fs::temp_directory_path() /
-           ("vn6_editor_files_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    ProgramFixture::TearDown();
-  }
   fs::path File(const std::string& name) const { return dir_ / name; }
   ScriptedFileDialog& dialog() { return services().CMDialog1(); }
 
@@ -51,7 +36,7 @@ class EditorFiles : public ProgramFixture {
   }
 
  private:
-  fs::path dir_;
+  test::ScratchFolder dir_;
 };
 
 // Every bar of the editor, in a fixed order.

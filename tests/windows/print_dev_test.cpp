@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "development/printed_development.h"
 #include "development/windows/print_dev.h"
 #include "editor_fixture.h"
+#include "tests/plotter/write_helpers.h"
 
 namespace vn6::testing {
 namespace {
@@ -54,18 +53,6 @@ class KeptPrinter : public RecordingPrinter {
 
 class PrintDev : public ProgramFixture {
  protected:
-  void SetUp() override {
-    ProgramFixture::SetUp();
-    dir_ = fs::temp_directory_path() / ("vn6_printdev_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::remove_all(dir_);
-    ProgramFixture::TearDown();
-  }
-
   Layup1& Develop(int halfHeadPanels = 4) {
     Create1& e = OpenEditor();
     e.NpanelScroll.SetValue(static_cast<Integer>(halfHeadPanels));
@@ -90,7 +77,7 @@ class PrintDev : public ProgramFixture {
     return pages;
   }
 
-  fs::path dir_;
+  test::ScratchFolder dir_;
 };
 
 TEST_F(PrintDev, ThreeJobsOnThePrinterHeadFirst) {
@@ -150,7 +137,7 @@ TEST_F(PrintDev, CancellingTheFileNamePrintsNothing) {
   services().PdfDialog().QueueCancel();
   l.PrintDev().Press();
   EXPECT_TRUE(services().messages().empty());
-  EXPECT_TRUE(fs::is_empty(dir_));
+  EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
 
 TEST_F(PrintDev, FailuresAreReportedWithTheCommandsName) {
