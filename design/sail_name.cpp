@@ -1,5 +1,8 @@
 #include "design/sail_name.h"
 
+#include "base/errors.h"
+#include "base/text.h"
+
 #include <vector>
 
 namespace vn6 {
@@ -67,6 +70,21 @@ SailNameResult ApplySailNameRules(std::string_view typed) {
   // Every character is ASCII now.
   for (char32_t c : name) r.name += static_cast<char>(c);
   return r;
+}
+
+std::string SailNameFromFileTitle(std::string_view title, std::string& upper) {
+  upper = UpperAscii(title);
+  // No character of a title may break a line of the files the name goes into.
+  for (char& c : upper)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '_';
+  // Four characters, not bytes: a UTF-8 character is one character.
+  std::size_t end = upper.size();
+  for (int dropped = 0; dropped < 4; ++dropped) {
+    if (end == 0) Raise(kErrInvalidCall);
+    --end;
+    while (end > 0 && (static_cast<unsigned char>(upper[end]) & 0xC0) == 0x80) --end;
+  }
+  return upper.substr(0, end);
 }
 
 }  // namespace vn6

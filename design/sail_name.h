@@ -22,4 +22,10 @@ struct SailNameResult {
 // `typed` is the box's text in UTF-8; each code point counts as one character.
 SailNameResult ApplySailNameRules(std::string_view typed);
 
+// The sail name a chosen file gives: its title in upper case, control
+// characters made "_" (no title may break a line of the files the name goes
+// into), less its last four characters. A title of fewer than four characters
+// raises error 5; `upper` then holds the upper-cased title.
+std::string SailNameFromFileTitle(std::string_view title, std::string& upper);
+
 }  // namespace vn6

@@ -471,14 +471,14 @@ void Create1::DevelopClick() {
 void Create1::OnUnload(bool& /*cancel*/) { program_.menu1().Show(); }
 
 std::string Create1::NameFromChosenTitle() {
-  const std::string title = UpperAscii(CMDialog1().FileTitle());
-  if (title.size() < 4) {
-    // The name takes the title before it is cut: a title too short to cut
-    // stays the sail's name.
-    model().sail.SailFileName = title;
-    Raise(kErrInvalidCall);
+  std::string upper;
+  try {
+    return SailNameFromFileTitle(CMDialog1().FileTitle(), upper);
+  } catch (const RuntimeError&) {
+    // A title too short to cut stays the sail's name.
+    model().sail.SailFileName = upper;
+    throw;
   }
-  return title.substr(0, title.size() - 4);
 }
 
 std::array<std::pair<const BarSpec*, ScrollBar*>, 13> Create1::DesignBars() {

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/text.h"
+#include "design/sail_name.h"
 #include "design/windows/program.h"
 #include "development/windows/layup1.h"
 #include "platform/locale_symbol.h"
@@ -61,21 +62,6 @@ void SaveDxf(Program& program, FileDialog& dialog) {
 }
 
 }  // namespace
-
-std::string SailNameFromFileTitle(std::string_view title, std::string& upper) {
-  upper = UpperAscii(title);
-  // No character of a title may break a line of the files the name goes into.
-  for (char& c : upper)
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '_';
-  // Four characters, not bytes: a UTF-8 character is one character.
-  std::size_t end = upper.size();
-  for (int dropped = 0; dropped < 4; ++dropped) {
-    if (end == 0) Raise(kErrInvalidCall);
-    --end;
-    while (end > 0 && (static_cast<unsigned char>(upper[end]) & 0xC0) == 0x80) --end;
-  }
-  return upper.substr(0, end);
-}
 
 void PlotteurClick(Program& program, Integer index) {
   SailModel& model = program.model();

@@ -1,9 +1,6 @@
 #pragma once
 // The two save commands of the lay-up window's Plotteur buttons: index 0
 // writes the Carlson plotter file, index 1 the DXF panel files.
-#include <string>
-#include <string_view>
-
 #include "base/number_text.h"
 
 namespace vn6 {
@@ -14,10 +11,5 @@ class Program;
 // file dialog; the editor is never loaded for it) and writes the files. Any
 // other index only upper-cases the name. Failures end in a message box.
 void PlotteurClick(Program& program, Integer index);
-
-// The sail name a chosen Carlson file gives: its title in upper case, control
-// characters made "_", less its last four characters. A title of fewer than
-// four characters raises error 5; `upper` then holds the upper-cased title.
-std::string SailNameFromFileTitle(std::string_view title, std::string& upper);
 
 }  // namespace vn6

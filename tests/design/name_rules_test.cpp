@@ -2,6 +2,8 @@
 
 #include "design/sail_name.h"
 
+#include "base/errors.h"
+
 namespace vn6 {
 namespace {
 
@@ -42,6 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"voil\xC3\xA9", "VOIL_", NameColour::Red, 0},
         NameCase{"\xC3\xA9t\xC3\xA9", "AT_", NameColour::Red, 1},
         NameCase{"sp\xC3\xA9" "abcdefg", "SP_ABCDE", NameColour::Red, 1}));
+
+TEST(SailNameFromFileTitle, CutsTheExtensionAndKeepsLinesWhole) {
+  std::string upper;
+  EXPECT_EQ(SailNameFromFileTitle("regatta.vp6", upper), "REGATTA");
+  EXPECT_EQ(SailNameFromFileTitle("REGATTA", upper), "REG");  // four characters, whatever they are
+  EXPECT_EQ(SailNameFromFileTitle("a\tb\rc\n.vp6", upper), "A_B_C_");
+  EXPECT_EQ(SailNameFromFileTitle("voil\xc3\xa9.vp6", upper), "VOIL\xc3\xa9");
+  EXPECT_EQ(SailNameFromFileTitle(".vp6", upper), "");
+  EXPECT_THROW(SailNameFromFileTitle("ab\x01", upper), RuntimeError);
+  EXPECT_EQ(upper, "AB_");
+}
 
 }  // namespace
 }  // namespace vn6

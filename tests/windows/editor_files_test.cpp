@@ -252,6 +252,16 @@ TEST_F(EditorFiles, ATitleTooShortToCut) {
   EXPECT_EQ(model().sail.SailFileName, "EF");
 }
 
+TEST_F(EditorFiles, ControlCharactersOfATitleNeverBreakTheFilesLines) {
+  OpenEditor();
+  SaveAs(File("my\tsail\r.vn6"));
+  EXPECT_TRUE(services().messages().empty());
+  EXPECT_EQ(model().sail.SailFileName, "MY_SAIL_");
+  const std::string bytes = ReadBytes(File("my\tsail\r.vn6"));
+  EXPECT_EQ(bytes.substr(0, 21), "Vantrel6 \r\nMY_SAIL_\r\n");
+  EXPECT_NE(bytes.find("\r\nEOF MY_SAIL_\r\n"), std::string::npos);
+}
+
 TEST_F(EditorFiles, AFailedWriteIsReportedByTheWriter) {
   OpenEditor();
   SaveAs(File("no_such_folder") / "SAIL.vn6");

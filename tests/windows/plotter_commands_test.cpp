@@ -85,17 +85,6 @@ TEST_F(PlotterCommands, CancelWritesNothing) {
   EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
 
-TEST_F(PlotterCommands, TitleRules) {
-  std::string upper;
-  EXPECT_EQ(SailNameFromFileTitle("regatta.vp6", upper), "REGATTA");
-  EXPECT_EQ(SailNameFromFileTitle("REGATTA", upper), "REG");  // four characters, whatever they are
-  EXPECT_EQ(SailNameFromFileTitle("a\tb\rc\n.vp6", upper), "A_B_C_");
-  EXPECT_EQ(SailNameFromFileTitle("voil\xc3\xa9.vp6", upper), "VOIL\xc3\xa9");
-  EXPECT_EQ(SailNameFromFileTitle(".vp6", upper), "");
-  EXPECT_THROW(SailNameFromFileTitle("ab\x01", upper), RuntimeError);
-  EXPECT_EQ(upper, "AB_");
-}
-
 TEST_F(PlotterCommands, ShortTitleIsAnInvalidArgument) {
   program_.layup1().SetMousePointer(11);
   dialog().QueueAnswer((dir_ / "abc").string());
