@@ -34,6 +34,22 @@ class FormWindow : public QMainWindow {
     QMainWindow::resizeEvent(event);
     if (Form* f = form_) f->services().Dispatch([f] { f->WindowResized(); });
   }
+  // A window manager's frame becomes known only after the window is shown,
+  // with one of these events.
+  bool event(QEvent* event) override {
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Show:
+      case QEvent::WindowActivate:
+      case QEvent::WindowStateChange:
+        if (Form* f = form_) f->services().Dispatch([f] { f->FrameMayHaveChanged(); });
+        break;
+      default:
+        break;
+    }
+    return handled;
+  }
 };
 
 // Sees every event of the application before its receiver: a mouse press
@@ -268,7 +284,8 @@ void Form::DoLoad() {
   height_ = 3600;
   minButton_ = maxButton_ = true;
   shownOnce_ = false;
-  resizedWidthPx_ = resizedHeightPx_ = -1;
+  awaitingFrame_ = false;
+  resizedWidthPx_ = resizedHeightPx_ = resizedOuterWidthPx_ = resizedOuterHeightPx_ = -1;
 
   window_ = new FormWindow(this);
   window_->setObjectName(ToQString(name_));
@@ -279,6 +296,9 @@ void Form::DoLoad() {
   window_->setCentralWidget(client);
   ApplyWindowFlags();
   window_->resize(TwipsToPixelsX(width_), TwipsToPixelsY(height_));
+  appliedWidthPx_ = window_->width();
+  appliedHeightPx_ = window_->height();
+  appliedFrameWidthPx_ = appliedFrameHeightPx_ = 0;
 
   // The menu bar stays in the window (no desktop-wide menu bar), so the
   // window's inner height is the same on every desktop.
@@ -353,11 +373,13 @@ void Form::Show() {
     TakeQueuedActivation(registry());
     if (!window_) return;  // unloaded by a handler run meanwhile
     if (!shownOnce_) {
-      // The frame is known now: keep the outer size and place the program gave.
+      // Where the frame is known now, keep the outer size and place the
+      // program gave; where it comes later, FrameMayHaveChanged does.
       const QRect frame = window_->frameGeometry();
       if (frame.width() != TwipsToPixelsX(width_) || frame.height() != TwipsToPixelsY(height_) ||
           frame.x() != TwipsToPixelsX(left_) || frame.y() != TwipsToPixelsY(top_))
         ApplyGeometry(true);
+      awaitingFrame_ = true;
     }
     --suppressResize_;
     shownOnce_ = true;
@@ -398,16 +420,24 @@ void Form::Refresh() {
   if (window_ && window_->isVisible()) window_->update();
 }
 
+// The layout's basis is the outer size: a frame that grows or shrinks while
+// the inner size stays is a new size too.
 void Form::RunResizeIfNeeded() {
   if (!window_ || !window_->isVisible() || suppressResize_ > 0) return;
-  const QSize s = window_->size();
-  if (s.width() == resizedWidthPx_ && s.height() == resizedHeightPx_) return;
-  resizedWidthPx_ = s.width();
-  resizedHeightPx_ = s.height();
+  const QSize inner = window_->size();
+  const QSize outer = window_->frameGeometry().size();
+  if (inner == QSize(resizedWidthPx_, resizedHeightPx_) &&
+      outer == QSize(resizedOuterWidthPx_, resizedOuterHeightPx_))
+    return;
+  resizedWidthPx_ = inner.width();
+  resizedHeightPx_ = inner.height();
+  resizedOuterWidthPx_ = outer.width();
+  resizedOuterHeightPx_ = outer.height();
   OnResize();
 }
 
 void Form::WindowResized() { RunResizeIfNeeded(); }
+
 
 std::string Form::Caption() const {
   EnsureLoaded();
@@ -434,6 +464,26 @@ float KeptY(float twips, int px) {
 }
 }  // namespace
 
+// The first frame a window manager gives a shown window: the window keeps the
+// outer size and place the program gave it, so its first layout is made from
+// the same basis as every later one. Once the user has resized the window,
+// its size is the user's.
+void Form::FrameMayHaveChanged() {
+  if (!window_ || !window_->isVisible() || suppressResize_ > 0) return;
+  if (awaitingFrame_ && FrameExtraWidth(window_) + FrameExtraHeight(window_) > 0) {
+    awaitingFrame_ = false;
+    const bool programSize =
+        window_->size() == QSize(appliedWidthPx_, appliedHeightPx_) &&
+        window_->windowState() == Qt::WindowNoState;
+    if (programSize && (FrameExtraWidth(window_) != appliedFrameWidthPx_ ||
+                        FrameExtraHeight(window_) != appliedFrameHeightPx_)) {
+      ApplyGeometry(true);
+      return;
+    }
+  }
+  RunResizeIfNeeded();
+}
+
 float Form::Left() const {
   EnsureLoaded();
   return KeptX(left_, window_->frameGeometry().x());
@@ -458,9 +508,13 @@ void Form::ApplyGeometry(bool size) {
   if (!window_) return;
   ++suppressResize_;
   if (size) {
-    const int w = std::max(1, TwipsToPixelsX(width_) - FrameExtraWidth(window_));
-    const int h = std::max(1, TwipsToPixelsY(height_) - FrameExtraHeight(window_));
+    appliedFrameWidthPx_ = FrameExtraWidth(window_);
+    appliedFrameHeightPx_ = FrameExtraHeight(window_);
+    const int w = std::max(1, TwipsToPixelsX(width_) - appliedFrameWidthPx_);
+    const int h = std::max(1, TwipsToPixelsY(height_) - appliedFrameHeightPx_);
     window_->resize(w, h);
+    appliedWidthPx_ = window_->width();
+    appliedHeightPx_ = window_->height();
   }
   window_->move(TwipsToPixelsX(left_), TwipsToPixelsY(top_));
   --suppressResize_;

@@ -145,6 +145,7 @@ class Form {
   void Unregister(Menu* menu);
   void RunResizeIfNeeded();
   void WindowResized();     // from the Qt window
+  void FrameMayHaveChanged();  // from the Qt window: moved, shown, activated
   void CloseRequested();    // the close box
   bool Designing() const { return designing_; }
   FormRegistry& registry() const;
@@ -154,7 +155,13 @@ class Form {
   State state_ = State::Unloaded;
   bool designing_ = false;
   bool shownOnce_ = false;
+  bool awaitingFrame_ = false;  // shown, the window manager's frame not seen yet
+  // Inner and outer size at the last OnResize (pixels).
   int resizedWidthPx_ = -1, resizedHeightPx_ = -1;
+  int resizedOuterWidthPx_ = -1, resizedOuterHeightPx_ = -1;
+  // The inner size the program's outer size gave, and the frame it allowed for.
+  int appliedWidthPx_ = 0, appliedHeightPx_ = 0;
+  int appliedFrameWidthPx_ = 0, appliedFrameHeightPx_ = 0;
   int suppressResize_ = 0;
   std::string caption_;
   int mousePointer_ = 0;
