@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <climits>
 
@@ -269,6 +272,16 @@ void Label::SetAlignment(Alignment alignment) {
                                                                                         : Qt::AlignLeft;
   static_cast<QLabel*>(widget_)->setAlignment(a);
 }
+float Label::FittingHeight(std::string_view caption) const {
+  EnsureLoaded();
+  auto* label = static_cast<QLabel*>(widget_);
+  const QFontMetrics metrics(label->font());
+  const int frame = label->height() - label->contentsRect().height();
+  const QRect room(0, 0, label->contentsRect().width(), 1 << 20);
+  const int lines = metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), ToQString(caption)).height();
+  return static_cast<float>(PixelsToTwipsY(lines + frame + 1));
+}
+
 void Label::Detach() {
   if (widget_) static_cast<LabelWidget*>(widget_)->owner_ = nullptr;
 }
@@ -450,6 +463,20 @@ void CommandButton::SetCaption(std::string_view caption) {
 void CommandButton::Press() {
   EnsureLoaded();
   if (onClick) onClick();
+}
+
+float CommandButton::FittingWidth(std::string_view caption) const {
+  EnsureLoaded();
+  auto* button = static_cast<QPushButton*>(widget_);
+  const QFontMetrics metrics(button->font());
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  const int frame = button->width() - room.width();
+  const QString text = ToQString(caption).remove(QLatin1Char('&'));
+  const int needed = metrics.horizontalAdvance(text) + 2 * metrics.horizontalAdvance(QLatin1Char(' ')) + frame;
+  // One pixel more: the twips read back round to the same pixels.
+  return static_cast<float>(PixelsToTwipsX(needed + 1));
 }
 
 // --- OptionButton ---------------------------------------------------------------

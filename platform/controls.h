@@ -133,6 +133,9 @@ class Label : public Control {
   void SetForeColor(Color color);
   Alignment GetAlignment() const;
   void SetAlignment(Alignment alignment);
+  // The height (twips) that shows caption whole at the label's width, its
+  // words wrapped, in the label's font.
+  float FittingHeight(std::string_view caption) const;
   std::function<void()> onClick;
 
  protected:
@@ -185,6 +188,9 @@ class CommandButton : public Control {
   void SetCaption(std::string_view caption);
   // Runs Click as a user's press would (VB's Value = True).
   void Press();
+  // The smallest width (twips) that shows caption whole in the button's font,
+  // with a blank's room between it and the frame on either side.
+  float FittingWidth(std::string_view caption) const;
   std::function<void()> onClick;
 
  protected:

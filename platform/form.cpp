@@ -285,6 +285,7 @@ void Form::DoLoad() {
   minButton_ = maxButton_ = true;
   shownOnce_ = false;
   awaitingFrame_ = false;
+  minWidth_ = minHeight_ = 0;
   resizedWidthPx_ = resizedHeightPx_ = resizedOuterWidthPx_ = resizedOuterHeightPx_ = -1;
 
   window_ = new FormWindow(this);
@@ -372,6 +373,7 @@ void Form::Show() {
     window_->show();
     TakeQueuedActivation(registry());
     if (!window_) return;  // unloaded by a handler run meanwhile
+    ApplyMinimumSize();
     if (!shownOnce_) {
       // Where the frame is known now, keep the outer size and place the
       // program gave; where it comes later, FrameMayHaveChanged does.
@@ -470,6 +472,7 @@ float KeptY(float twips, int px) {
 // its size is the user's.
 void Form::FrameMayHaveChanged() {
   if (!window_ || !window_->isVisible() || suppressResize_ > 0) return;
+  ApplyMinimumSize();
   if (awaitingFrame_ && FrameExtraWidth(window_) + FrameExtraHeight(window_) > 0) {
     awaitingFrame_ = false;
     const bool programSize =
@@ -507,6 +510,7 @@ float Form::Height() const {
 void Form::ApplyGeometry(bool size) {
   if (!window_) return;
   ++suppressResize_;
+  ApplyMinimumSize();
   if (size) {
     appliedFrameWidthPx_ = FrameExtraWidth(window_);
     appliedFrameHeightPx_ = FrameExtraHeight(window_);
@@ -574,9 +578,17 @@ float Form::ScaleHeight() const {
 
 void Form::SetMinimumSize(float width, float height) {
   EnsureLoaded();
-  const int w = std::max(0, TwipsToPixelsX(width) - FrameExtraWidth(window_));
-  const int h = std::max(0, TwipsToPixelsY(height) - FrameExtraHeight(window_));
-  window_->setMinimumSize(w, h);
+  minWidth_ = width;
+  minHeight_ = height;
+  ApplyMinimumSize();
+}
+
+// The minimum is an outer size: the inner one follows the frame.
+void Form::ApplyMinimumSize() {
+  if (!window_) return;
+  const int w = std::max(0, TwipsToPixelsX(minWidth_) - FrameExtraWidth(window_));
+  const int h = std::max(0, TwipsToPixelsY(minHeight_) - FrameExtraHeight(window_));
+  if (window_->minimumSize() != QSize(w, h)) window_->setMinimumSize(w, h);
 }
 
 int Form::MousePointer() const {

@@ -89,7 +89,8 @@ class Form {
   void Move(float left, float top, float width, float height);
   float ScaleWidth() const;   // inner drawing area (below the menu bar)
   float ScaleHeight() const;
-  // The smallest outer size the user can give the window (twips).
+  // The smallest outer size the user can give the window (twips); kept as
+  // an outer size when the window manager's frame becomes known.
   void SetMinimumSize(float width, float height);
   // 0 default, 11 hourglass.
   int MousePointer() const;
@@ -139,6 +140,7 @@ class Form {
   void HideWithoutHandlers();
   void ApplyWindowFlags();
   void ApplyGeometry(bool size);
+  void ApplyMinimumSize();
   void Register(Control* control);
   void Unregister(Control* control);
   void Register(Menu* menu);
@@ -170,6 +172,7 @@ class Form {
   bool fontBold_ = true;
   // Outer size and position as the program set them (twips).
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  float minWidth_ = 0, minHeight_ = 0;
   bool minButton_ = true, maxButton_ = true;
   FormWindow* window_ = nullptr;
   std::vector<Control*> controls_;

@@ -1,5 +1,6 @@
 #include "design/windows/cloth1.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/text.h"
@@ -83,6 +84,11 @@ void Cloth1::Design() {
     Text2(k).Move(2760, colourTop, 972, 288);
     Text2(k).SetText("Text2");
   }
+  // A caption of either language that wraps to more lines than a label's
+  // designed height shows gets the height it needs.
+  for (int k = 0; k < 3; ++k)
+    Label1(k).SetHeight(std::max({rowHeight[k], Label1(k).FittingHeight(kEnglish.label1[k]),
+                                  Label1(k).FittingHeight(kFrench.label1[k])}));
   Done1.Move(960, 3360, 1572, 372);
   Done1.SetCaption("Done");
 }

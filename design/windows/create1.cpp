@@ -24,6 +24,15 @@ namespace {
 
 constexpr Color kOrange = Rgb(255, 128, 0);
 
+// The two buttons' captions, English and French: the layout gives each button
+// the room the wider one needs.
+constexpr const char* kDevelopCaptions[2] = {"Development", "D\xC3\xA9veloppement"};
+constexpr const char* kQuitCaptions[2] = {"Quit", "Quitter"};
+
+float FittedWidth(const CommandButton& button, float width, const char* const (&captions)[2]) {
+  return std::max({width, button.FittingWidth(captions[0]), button.FittingWidth(captions[1])});
+}
+
 void DesignBar(ScrollBar& bar, const BarSpec& spec) {
   bar.SetMin(spec.min);
   bar.SetMax(spec.max);
@@ -326,8 +335,9 @@ void Create1::Layout() {
   row(Label16, Label15, 50, 380, Npanv2Scroll, 0);
   sailLabel.Move(x0, below(Label16, 150), 2000, 250);
   SailName.Move(x1, sailLabel.Top() - 30, 1250, SailName.Height());
-  Develop.Move(x0 + 30, LfootScroll.Top() - 100, x1 - x0 - 200, 350);
-  Cancel.Move(x1, Develop.Top(), 1250, Develop.Height());
+  Develop.Move(x0 + 30, LfootScroll.Top() - 100, FittedWidth(Develop, x1 - x0 - 200, kDevelopCaptions),
+               350);
+  Cancel.Move(x1, Develop.Top(), FittedWidth(Cancel, 1250, kQuitCaptions), Develop.Height());
 }
 
 void Create1::OnResize() {
@@ -414,8 +424,8 @@ void Create1::WriteCaptions() {
   Label6(0).SetCaption(pick("Maximum girth", "Largeur maxi"));
   Label7(0).SetCaption("Surface");
   sailLabel.SetCaption(pick("Sail file name :", "Nom fichier voile :"));
-  Develop.SetCaption(pick("Development", "D\xC3\xA9veloppement"));
-  Cancel.SetCaption(pick("Quit", "Quitter"));
+  Develop.SetCaption(pick(kDevelopCaptions[0], kDevelopCaptions[1]));
+  Cancel.SetCaption(pick(kQuitCaptions[0], kQuitCaptions[1]));
   fmenu.SetCaption(pick("&File", "&Fichier"));
   fNew.SetCaption(pick("New", "Nouveau"));
   fOpen.SetCaption(pick("Open file", "Ouvrir fichier"));

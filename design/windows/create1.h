@@ -94,9 +94,13 @@ class Create1 : public Form {
   // How many refreshes have run since the window was created (for tests).
   int RefreshCount() const { return refreshCount_; }
 
-  // The smallest outer size: keeps the picture at least 1000 twips each way.
+  // The smallest outer size at which no control overlaps another: the picture
+  // keeps 1000 twips across, and Develop and Quit, which follow the bottom
+  // edge (their top is the height less 1130), stay below the name box, the
+  // foot of the column of read-outs and bars (5480 + 285), which keeps its
+  // place.
   static constexpr float kMinWidth = 4150 + 1000;
-  static constexpr float kMinHeight = 1300 + 1000;
+  static constexpr float kMinHeight = 5480 + 285 + 1130;
 
  protected:
   void Design() override;

@@ -93,6 +93,9 @@ void Menu1::OnLoad() {
   Option1(1).Move(Create.Left(), Option1(0).Top() + Option1(0).Height() + 100,
                   Option1(1).Width(), Option1(1).Height());
 
+  // No Resize handler follows the window's size: it keeps the laid-out one.
+  SetMinimumSize(Width(), Height());
+
   Option1(1).SetValue(true);
   DrawSailSketch(Picture1, program_.model().frame.DrawScale);
 

@@ -12,6 +12,20 @@
 #include "plotter/windows/plotter_commands.h"
 
 namespace vn6 {
+namespace {
+
+// The buttons' captions, English and French: the layout gives each button the
+// room the wider one needs.
+constexpr const char* kCancelCaptions[2] = {"Return", "Retourner"};
+constexpr const char* kCarlsonCaptions[2] = {"Carlson plotter file", "Fichier plotteur Carlson"};
+constexpr const char* kDxfCaptions[2] = {"DXF file", "Fichier DXF"};
+constexpr const char* kPrintDevCaptions[2] = {"Print development", "Imprimer d\xC3\xA9veloppement"};
+
+float FittedWidth(const CommandButton& button, float width, const char* const (&captions)[2]) {
+  return std::max({width, button.FittingWidth(captions[0]), button.FittingWidth(captions[1])});
+}
+
+}  // namespace
 
 Layup1::Layup1(Program& program) : Form(program.services(), "layup1"), program_(program) {
   hScroll1_.onChange = [this] {
@@ -95,10 +109,13 @@ void Layup1::OnResize() {
                label1_.Height());
   CommandButton& p0 = plotteur_(0);
   CommandButton& p1 = plotteur_(1);
-  p0.Move(p.Left() + p.Width() + 100, p.Top() + 100, 2000, 500);
-  p1.Move(p.Left() + p.Width() + 100, p0.Top() + p0.Height() + 100, 2000, 500);
-  printDev_.Move(p1.Left(), p1.Top() + p1.Height() + 655, 2000, printDev_.Height());
-  cancel_.Move(p.Left() + p.Width() + 100, hScroll1_.Top(), 2000, 350);
+  p0.Move(p.Left() + p.Width() + 100, p.Top() + 100, FittedWidth(p0, 2000, kCarlsonCaptions), 500);
+  p1.Move(p.Left() + p.Width() + 100, p0.Top() + p0.Height() + 100,
+          FittedWidth(p1, 2000, kDxfCaptions), 500);
+  printDev_.Move(p1.Left(), p1.Top() + p1.Height() + 655,
+                 FittedWidth(printDev_, 2000, kPrintDevCaptions), printDev_.Height());
+  cancel_.Move(p.Left() + p.Width() + 100, hScroll1_.Top(), FittedWidth(cancel_, 2000, kCancelCaptions),
+               350);
   DevelopLayup();
 }
 
@@ -115,10 +132,11 @@ void Layup1::SetCaptions() {
                      (english ? " bottom panels" : " panneaux bas"));
   label2_.SetCaption((english ? "Central offset : " : "Décalage central : ") +
                      NumberText(static_cast<int>(m.layout.CentralOffset)));
-  cancel_.SetCaption(english ? "Return" : "Retourner");
-  plotteur_(0).SetCaption(english ? "Carlson plotter file" : "Fichier plotteur Carlson");
-  plotteur_(1).SetCaption(english ? "DXF file" : "Fichier DXF");
-  printDev_.SetCaption(english ? "Print development" : "Imprimer développement");
+  const int k = english ? 0 : 1;
+  cancel_.SetCaption(kCancelCaptions[k]);
+  plotteur_(0).SetCaption(kCarlsonCaptions[k]);
+  plotteur_(1).SetCaption(kDxfCaptions[k]);
+  printDev_.SetCaption(kPrintDevCaptions[k]);
 }
 
 void Layup1::OnActivate() {

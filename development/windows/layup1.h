@@ -37,10 +37,13 @@ class Layup1 : public Form {
   static Integer HeldCentralOffset(Integer offset);
   static Integer HeldBottomPanels(Integer panels);
 
-  // The smallest outer size the user can give the window (twips): the picture
-  // keeps a positive size and every control stays inside the window.
-  static constexpr float kMinWidth = 4600;
-  static constexpr float kMinHeight = 3000;
+  // The smallest outer size at which no control overlaps another (twips).
+  // The right column starts 2190 left of the right edge, so Cancel keeps
+  // clear of the central offset's read-out, which ends at 10 + 1400 + 50 +
+  // 2000; the bottom-panel bar's top lies 2682 above the bottom edge, so it
+  // keeps below Print development, which ends at 1865 + 375.
+  static constexpr float kMinWidth = 3460 + 2190;
+  static constexpr float kMinHeight = 2240 + 2682;
 
  protected:
   void Design() override;

@@ -61,11 +61,12 @@ TEST_F(ClothDialog, LayoutAndDesignedTexts) {
   struct Place {
     Control* control;
     float left, top, width, height;
+    bool tallerForItsCaption = false;  // a caption of either language needs more lines
   };
   const Place places[] = {
-      {&d.Label1(0), 240, 120, 2412, 372},  {&d.Text1(0), 2760, 120, 972, 288},
-      {&d.Label1(1), 240, 720, 2412, 372},  {&d.Text1(1), 2760, 720, 972, 288},
-      {&d.Label1(2), 240, 1200, 2412, 372}, {&d.Text1(2), 2760, 1200, 972, 288},
+      {&d.Label1(0), 240, 120, 2412, 372, true},  {&d.Text1(0), 2760, 120, 972, 288},
+      {&d.Label1(1), 240, 720, 2412, 372, true},  {&d.Text1(1), 2760, 720, 972, 288},
+      {&d.Label1(2), 240, 1200, 2412, 372, true}, {&d.Text1(2), 2760, 1200, 972, 288},
       {&d.Label2(0), 240, 1920, 2412, 252}, {&d.Text2(0), 2760, 1920, 972, 288},
       {&d.Label2(1), 240, 2400, 2412, 252}, {&d.Text2(1), 2760, 2400, 972, 288},
       {&d.Label2(2), 240, 2880, 2412, 252}, {&d.Text2(2), 2760, 2880, 972, 288},
@@ -75,7 +76,12 @@ TEST_F(ClothDialog, LayoutAndDesignedTexts) {
     EXPECT_EQ(p.control->Left(), p.left) << p.control->ObjectName();
     EXPECT_EQ(p.control->Top(), p.top) << p.control->ObjectName();
     EXPECT_EQ(p.control->Width(), p.width) << p.control->ObjectName();
-    EXPECT_EQ(p.control->Height(), p.height) << p.control->ObjectName();
+    if (p.tallerForItsCaption) {
+      EXPECT_GE(p.control->Height(), p.height) << p.control->ObjectName();
+      EXPECT_LE(p.control->Top() + p.control->Height(), p.top + 480) << p.control->ObjectName();
+    } else {
+      EXPECT_EQ(p.control->Height(), p.height) << p.control->ObjectName();
+    }
   }
   EXPECT_EQ(d.Label1(1).Caption(), "Label1(1)");
   EXPECT_EQ(d.Text2(2).Text(), "Text2");
