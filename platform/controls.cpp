@@ -352,6 +352,7 @@ TextBox::TextBox(Form& form, std::string name, int index) : Control(form, std::m
 QWidget* TextBox::Create(QWidget* parent) {
   back_ = kWindowBackground;
   fore_ = kWindowText;
+  alignment_ = Alignment::Left;
   auto* w = new TextBoxWidget(this, parent);
   widget_ = w;
   ApplyColors();
@@ -407,6 +408,18 @@ void TextBox::SetForeColor(Color color) {
   EnsureLoaded();
   fore_ = color;
   ApplyColors();
+}
+Alignment TextBox::GetAlignment() const {
+  EnsureLoaded();
+  return alignment_;
+}
+void TextBox::SetAlignment(Alignment alignment) {
+  EnsureLoaded();
+  alignment_ = alignment;
+  if (!widget_) return;
+  static_cast<QLineEdit*>(widget_)->setAlignment(alignment == Alignment::Right    ? Qt::AlignRight
+                                                 : alignment == Alignment::Center ? Qt::AlignHCenter
+                                                                                  : Qt::AlignLeft);
 }
 void TextBox::ApplyColors() {
   if (!widget_) return;

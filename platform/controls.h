@@ -159,6 +159,8 @@ class TextBox : public Control {
   void SetBackColor(Color color);
   Color ForeColor() const;
   void SetForeColor(Color color);
+  Alignment GetAlignment() const;
+  void SetAlignment(Alignment alignment);
   // Before a typed character is inserted: the key code (13 Enter, 8 Backspace,
   // 27 Escape, the character's code otherwise). Set it to 0 to drop the key, or
   // to another code to insert that character instead.
@@ -179,6 +181,7 @@ class TextBox : public Control {
   void FocusLeft(int reason);
   Color back_ = kWindowBackground;
   Color fore_ = kWindowText;
+  Alignment alignment_ = Alignment::Left;
 };
 
 class CommandButton : public Control {

@@ -408,6 +408,8 @@ bool Form::Visible() const {
   return window_ && window_->isVisible();
 }
 
+bool Form::Minimized() const { return window_ && window_->isMinimized(); }
+
 void Form::Activate() {
   EnsureLoaded();
   if (window_ && window_->isVisible()) registry().SetActive(this);

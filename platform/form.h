@@ -67,6 +67,8 @@ class Form {
   void Show();       // modeless; brings an already shown form to the front
   void Hide();       // the most recently active other visible form becomes active
   bool Visible() const;
+  // The window is shown minimised (an icon): false while it is not loaded.
+  bool Minimized() const;
   // Makes this (shown) form the active form, as a click into it would. Does
   // nothing for a hidden form.
   void Activate();

@@ -1,6 +1,5 @@
 #include "design/windows/create1.h"
 
-#include <QLineEdit>
 #include <algorithm>
 #include <string>
 
@@ -160,7 +159,7 @@ void Create1::Design() {
   SailName.SetHeight(285);
   SailName.SetText("NEW");
   SailName.SetBackColor(kRed);
-  if (auto* edit = qobject_cast<QLineEdit*>(SailName.Widget())) edit->setAlignment(Qt::AlignCenter);
+  SailName.SetAlignment(Alignment::Center);
   Label10.SetBackColor(kWhite);
 
   fmenu.SetCaption("&File       ");

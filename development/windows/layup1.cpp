@@ -1,6 +1,5 @@
 #include "development/windows/layup1.h"
 
-#include <QMainWindow>
 #include <algorithm>
 
 #include "design/compute_sail.h"
@@ -91,8 +90,6 @@ void Layup1::OnLoad() {
   SetTop((ScreenHeight() - Height()) / 2 + 200);
   SetLeft((ScreenWidth() - Width()) / 2 + 200);
 }
-
-bool Layup1::Minimized() const { return Loaded() && Window()->isMinimized(); }
 
 void Layup1::OnResize() {
   // A minimised window has nothing to show: no layout, no development.

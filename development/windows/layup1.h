@@ -55,7 +55,6 @@ class Layup1 : public Form {
 
  private:
   void SetCaptions();
-  bool Minimized() const;
 
   Program& program_;
   PictureBox picture1_{*this, "Picture1"};

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QImage>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
 #include <QTest>
@@ -72,6 +73,7 @@ TEST_F(EditorRefresh, FirstShowingInEnglish) {
   EXPECT_EQ(e.clothMenu.Caption(), "Clo&Th");
   EXPECT_EQ(e.SailName.Text(), "NEW_SPI");
   EXPECT_EQ(e.SailName.BackColor(), kWindowBackground);
+  EXPECT_TRUE(static_cast<QLineEdit*>(e.SailName.Widget())->alignment() & Qt::AlignHCenter);
   EXPECT_FALSE(e.Label3(2).Visible());
   EXPECT_FALSE(e.HScroll2.Visible());
   EXPECT_EQ(e.MousePointer(), 0);
