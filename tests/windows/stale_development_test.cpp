@@ -90,9 +90,12 @@ class StaleDevelopment : public ProgramFixture {
 
 TEST_F(StaleDevelopment, CarlsonFileOfTheCurrentSail) {
   Layup1& l = Develop();
+  const int developments = l.DevelopCount();
   SaveCarlson(l, dir_ / "before");
+  EXPECT_EQ(l.DevelopCount(), developments);  // a current development is saved as it is
   ResizeEditorBehindLayup(l);
   SaveCarlson(l, dir_ / "after");
+  EXPECT_EQ(l.DevelopCount(), developments + 1);
   const std::string before = test::ReadBytes(dir_ / "before" / "spi.vp6");
   ASSERT_FALSE(before.empty());
   EXPECT_EQ(test::ReadBytes(dir_ / "after" / "spi.vp6"), before);
@@ -107,7 +110,10 @@ TEST_F(StaleDevelopment, DesignChangedBehindTheWindow) {
     std::function<void(Create1&)> change;
   };
   const Case cases[] = {
-      {"luff", [](Create1& e) { e.LluffScroll.SetValue(static_cast<Integer>(e.LluffScroll.Value() + 500)); }},
+      {"luff",
+       [](Create1& e) {
+         e.LluffScroll.SetValue(static_cast<Integer>(e.LluffScroll.Value() + 500));
+       }},
       {"bottom panels", [](Create1& e) { e.Npanv2Scroll.SetValue(Integer{9}); }},
   };
   for (const Case& c : cases) {
