@@ -7,7 +7,6 @@
 
 namespace vn6 {
 
-using develop::kPi;
 using develop::MeshDistance;
 using develop::TriangleAngleParts;
 

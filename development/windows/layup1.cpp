@@ -183,7 +183,7 @@ void Layup1::DevelopLayup() {
   if (DevelopBottomSection(m) == BandOutcome::NoHorizontalBand)
     services().MsgBox(kNoHorizontalBandText);
   ApplyCentralOffset(m);
-  const TextWidthFn windowWidth = [this](std::string_view t) { return TextWidth(t); };
+  const TextMeasure windowWidth = [this](std::string_view t) { return TextWidth(t); };
   DrawHeadSection(m, picture1_, segH1_);
   DrawMiddleSection(m, picture1_, windowWidth);
   DrawBottomSection(m, picture1_, windowWidth);
