@@ -85,6 +85,7 @@ namespace {
 // count from their bars, sets the radii and the corners, and fills the mesh.
 void ComputeMesh(SailModel& model, Integer luff, Integer leech, Integer foot, Integer girth,
                  Integer footAngleBar, Integer npanelBar) {
+  ++model.mesh.Computation;
   Development& dev = model.dev;
   dev.h2y.Erase();
   dev.h2x.Erase();

@@ -117,4 +117,8 @@ BandOutcome DevelopBottomSection(SailModel& model) {
   return BandOutcome::Developed;
 }
 
+bool DevelopmentIsCurrent(const SailModel& model) {
+  return model.dev.MeshComputation == model.mesh.Computation;
+}
+
 }  // namespace vn6

@@ -139,6 +139,16 @@ void Layup1::OnDeactivate() {
 
 void Layup1::OnUnload(bool& /*cancel*/) { program_.menu1().Show(); }
 
+void Layup1::DevelopIfStale() {
+  const SailModel& m = program_.model();
+  if (DevelopmentIsCurrent(m)) return;
+  // The bars take the model's settings first, as at an activation; a bar that
+  // changes develops through its own handler.
+  hScroll1_.SetValue(HeldCentralOffset(m.layout.CentralOffset));
+  vScroll1_.SetValue(HeldBottomPanels(m.layout.BottomPanels));
+  if (!DevelopmentIsCurrent(m)) DevelopLayup();
+}
+
 void Layup1::DevelopLayup() {
   SailModel& m = program_.model();
   m.layout.CentralOffset = hScroll1_.Value();
