@@ -85,7 +85,6 @@ namespace {
 // count from their bars, sets the radii and the corners, and fills the mesh.
 void ComputeMesh(SailModel& model, Integer luff, Integer leech, Integer foot, Integer girth,
                  Integer footAngleBar, Integer npanelBar) {
-  ++model.mesh.Computation;
   Development& dev = model.dev;
   dev.h2y.Erase();
   dev.h2x.Erase();
@@ -234,6 +233,7 @@ void ComputeMiddleDepth(const SailMesh& p, int n, SailMeasures& ms) {
 
 void ComputeSail(SailModel& model, Integer luff, Integer leech, Integer foot, Integer girth,
                  Integer footAngleBar, Integer npanelBar) {
+  ++model.mesh.Computation;
   ComputeMesh(model, luff, leech, foot, girth, footAngleBar, npanelBar);
   const int n = model.layout.HeadPanels;
   ComputeEdgeLengths(model.mesh, n, model.measures);
