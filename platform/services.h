@@ -1,12 +1,9 @@
 #pragma once
 // The program's platform services, one object per run (or per test): message
 // boxes, the beep, the common file dialog CMDialog1, the printer, the end of
-// the program, and the book of which of our windows is active. The program
-// uses QtServices; tests use ScriptedServices (platform/scripted_services.h),
-// which never blocks.
-//
-// Forms take the Services in their constructor: window classes are built with
-// a Program& and pass program.services() on to Form.
+// the program, and the book of which of our windows is active: QtServices
+// in the program, ScriptedServices (platform/scripted_services.h), which never
+// blocks, in tests.
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,10 +42,7 @@ class Services {
   // request.proposedName + ".pdf"), for a PDF file name and returns a surface
   // writing job i to "<chosen less .pdf>-<request.jobs[i]>.pdf". Cancelled:
   // nullptr (print nothing). Failures: RuntimeError (482 "Printer error" or
-  // the system's text). Use:
-  //   auto printer = services.OpenPrinter({name, {"head", "middle", "bottom"}});
-  //   if (!printer) return;
-  //   PrintHeadSection(model, *printer);   // ... each job ends with EndDoc()
+  // the system's text).
   virtual std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) = 0;
 
   // Ends the program at once: no window's handler runs any more (no Unload,
