@@ -10,6 +10,7 @@
 #include "design/windows/menu1.h"
 #include "design/windows/program.h"
 #include "bench/qt_application.h"
+#include "platform/qt_handles.h"
 #include "platform/scripted_services.h"
 #include "platform/twips.h"
 
@@ -28,7 +29,7 @@ void EditorRefresh(benchmark::State& state) {
   editor.Move(0, 0, 4150 + static_cast<float>(vn6::PixelsToTwipsX(1200)),
               1300 + static_cast<float>(vn6::PixelsToTwipsY(900)));
   editor.NpanelScroll.SetValue(static_cast<vn6::Integer>(state.range(0) / 2));
-  if (editor.Picture1.Image().width() != 1200 || model->layout.HeadPanels != state.range(0)) {
+  if (Image(editor.Picture1).width() != 1200 || model->layout.HeadPanels != state.range(0)) {
     state.SkipWithError("the picture or the panel count is not the one asked for");
     return;
   }

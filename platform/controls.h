@@ -71,9 +71,6 @@ class Control {
   float FontSize() const;
   bool FontBold() const;
 
-  // The live Qt widget (loads the form): for tests and for this layer.
-  QWidget* Widget() const;
-
  protected:
   friend class Form;
   // Creates the Qt widget as a child of parent, with designed defaults.
@@ -89,6 +86,9 @@ class Control {
   QWidget* widget_ = nullptr;
 
  private:
+  friend struct QtHandles;  // the tests' handles (platform/qt_handles.h)
+  // The live Qt widget (loads the form).
+  QWidget* Widget() const;
   void Attach(QWidget* widget);
   Form& form_;
   std::string name_;
@@ -311,13 +311,13 @@ class Menu {
   void Trigger();
   std::function<void()> onClick;
 
+ private:
+  friend class Form;
+  friend struct QtHandles;  // the tests' handles (platform/qt_handles.h)
   // The live Qt objects (load the form): the action of the item, and the
   // QMenu for a menu that opens (nullptr for a plain item).
   QAction* Action() const;
   QMenu* Submenu() const;
-
- private:
-  friend class Form;
   void Create();  // under the parent's QMenu, or in the menu bar
   void Detach();
   bool HasItems() const;

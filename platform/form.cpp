@@ -134,8 +134,7 @@ void TakeQueuedActivation(const FormRegistry& registry) {
 }
 
 // Brings the Qt side along with our bookkeeping, so keyboard focus follows.
-void RaiseWindow(Form* form, RegistryEventFilter* filter) {
-  QMainWindow* w = form->Loaded() ? form->Window() : nullptr;
+void RaiseWindow(QMainWindow* w, RegistryEventFilter* filter) {
   if (!w || !w->isVisible()) return;
   if (HeadlessPlatform()) {
     QT_WARNING_PUSH
@@ -155,7 +154,7 @@ void RaiseWindow(Form* form, RegistryEventFilter* filter) {
 
 void FormRegistry::SyncQtActivation(Form* form) {
   if (form && form->window_ && QApplication::activeWindow() != form->window_)
-    RaiseWindow(form, static_cast<RegistryEventFilter*>(filter_));
+    RaiseWindow(form->Loaded() ? form->window_ : nullptr, static_cast<RegistryEventFilter*>(filter_));
 }
 
 void FormRegistry::SetActive(Form* form) {
@@ -163,7 +162,7 @@ void FormRegistry::SetActive(Form* form) {
   Form* old = active_;
   active_ = form;
   Touch(form);
-  RaiseWindow(form, static_cast<RegistryEventFilter*>(filter_));
+  RaiseWindow(form->Loaded() ? form->window_ : nullptr, static_cast<RegistryEventFilter*>(filter_));
   if (old && old->Loaded()) old->OnDeactivate();
   if (form->Loaded()) form->OnActivate();
 }

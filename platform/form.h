@@ -110,8 +110,6 @@ class Form {
   void SetMinimizeButton(bool on);
   void SetMaximizeButton(bool on);
 
-  // The live Qt window (loads the form). For tests and for this layer.
-  QMainWindow* Window() const;
   // The form's controls, in the order they were declared.
   const std::vector<Control*>& Controls() const { return controls_; }
 
@@ -133,6 +131,9 @@ class Form {
   friend class Menu;
   friend class FormRegistry;
   friend class FormWindow;
+  friend struct QtHandles;  // the tests' handles (platform/qt_handles.h)
+  // The live Qt window (loads the form).
+  QMainWindow* Window() const;
   enum class State { Unloaded, Loading, Loaded };
 
   void DoLoad();

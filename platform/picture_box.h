@@ -61,8 +61,6 @@ class PictureBox : public Control, public Canvas {
 
   // Repaints the picture on screen (queued for the next turn of the event loop).
   void Refresh();
-  // The backing image (loads the form): for tests.
-  const QImage& Image() const;
 
   std::function<void()> onClick;
 
@@ -72,6 +70,9 @@ class PictureBox : public Control, public Canvas {
 
  private:
   friend class PictureWidget;
+  friend struct QtHandles;  // the tests' handles (platform/qt_handles.h)
+  // The backing image (loads the form).
+  const QImage& Image() const;
   struct Impl;
   Impl& impl() const;
   void Resized();

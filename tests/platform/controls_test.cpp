@@ -27,15 +27,15 @@ class ControlsTest : public ::testing::Test {
   LoggingForm other{services, "layup1", log};
   int lostFocus = 0;
   void TearDown() override { Pump(); }
-  QScrollBar* Bar(ScrollBar& bar) { return static_cast<QScrollBar*>(bar.Widget()); }
+  QScrollBar* Bar(ScrollBar& bar) { return static_cast<QScrollBar*>(Widget(bar)); }
 };
 
 TEST_F(ControlsTest, ObjectNamesAreTheControlNames) {
-  QMainWindow* w = form.Window();
+  QMainWindow* w = Window(form);
   EXPECT_EQ(w->objectName(), "create1");
   EXPECT_NE(w->findChild<QScrollBar*>("HScroll1"), nullptr);
-  EXPECT_EQ(w->findChild<QLabel*>("Label6_1"), form.Label6(1).Widget());
-  EXPECT_EQ(w->findChild<QRadioButton*>("Option1_0"), form.Option1(0).Widget());
+  EXPECT_EQ(w->findChild<QLabel*>("Label6_1"), Widget(form.Label6(1)));
+  EXPECT_EQ(w->findChild<QRadioButton*>("Option1_0"), Widget(form.Option1(0)));
   EXPECT_EQ(form.Plotteur(1).ObjectName(), "Plotteur_1");
   EXPECT_NE(w->findChild<QAction*>("fNew"), nullptr);
 }
@@ -136,7 +136,7 @@ TEST_F(ControlsTest, MinAboveMaxShowsMinAtTheTopAndStepsTowardTheEndClicked) {
 TEST_F(ControlsTest, LabelsCaptionColoursAndAlignment) {
   Label& label = form.Label6(1);
   label.SetCaption(std::string(" 980 mm") + '\n' + " @ 45 %");
-  auto* q = static_cast<QLabel*>(label.Widget());
+  auto* q = static_cast<QLabel*>(Widget(label));
   EXPECT_EQ(q->text().toStdString(), " 980 mm\n @ 45 %");
   EXPECT_EQ(label.BackColor(), kWindowBackground);
   EXPECT_EQ(q->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
@@ -157,7 +157,7 @@ TEST_F(ControlsTest, GeometryIsKeptInTwips) {
   form.Label1.Move(105, 260, 2000, 252);
   EXPECT_FLOAT_EQ(form.Label1.Left(), 105);
   EXPECT_FLOAT_EQ(form.Label1.Height(), 252);
-  EXPECT_EQ(form.Label1.Widget()->width(), TwipsToPixelsX(2105) - TwipsToPixelsX(105));
+  EXPECT_EQ(Widget(form.Label1)->width(), TwipsToPixelsX(2105) - TwipsToPixelsX(105));
   form.Label1.SetVisible(false);
   EXPECT_FALSE(form.Label1.Visible());
 }
@@ -173,11 +173,11 @@ TEST_F(ControlsTest, KeyPressRunsBeforeTheKeyAndMayDropOrReplaceIt) {
     if (key == 13) form.Text1.SetText("committed");
   };
   form.Text1.SetFocus();
-  QTest::keyClicks(form.Text1.Widget(), "abxc");
+  QTest::keyClicks(Widget(form.Text1), "abxc");
   EXPECT_EQ(form.Text1.Text(), "Abc");
-  QTest::keyClick(form.Text1.Widget(), Qt::Key_Return);
+  QTest::keyClick(Widget(form.Text1), Qt::Key_Return);
   EXPECT_EQ(form.Text1.Text(), "committed");
-  QTest::keyClick(form.Text1.Widget(), Qt::Key_Backspace);
+  QTest::keyClick(Widget(form.Text1), Qt::Key_Backspace);
   EXPECT_EQ(keys, (std::vector<int>{'a', 'b', 'x', 'c', 13, 8}));
   EXPECT_EQ(form.Text1.Text(), "committe");
 }
@@ -190,7 +190,7 @@ TEST_F(ControlsTest, LostFocusOnlyWhenTheFocusGoesToAnotherControlOfOurs) {
   ASSERT_TRUE(form.Text1.HasFocus());
   // A menu opening: no LostFocus.
   QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-  QApplication::sendEvent(form.Text1.Widget(), &popup);
+  QApplication::sendEvent(Widget(form.Text1), &popup);
   EXPECT_EQ(lost, 0);
   // Another application takes the focus: no LostFocus.
   QT_WARNING_PUSH
@@ -201,7 +201,7 @@ TEST_F(ControlsTest, LostFocusOnlyWhenTheFocusGoesToAnotherControlOfOurs) {
   form.Text1.SetFocus();
   // Another control of the window: LostFocus before its click.
   form.Command1.onClick = [this] { log.push_back("click after lost " + std::to_string(lostFocus)); };
-  QTest::mouseClick(form.Command1.Widget(), Qt::LeftButton);
+  QTest::mouseClick(Widget(form.Command1), Qt::LeftButton);
   EXPECT_EQ(lost, 1);
   EXPECT_EQ(log.back(), "click after lost 1");
   // Into another window of ours.
@@ -219,8 +219,8 @@ TEST_F(ControlsTest, OpeningTheMenuBarRunsNoLostFocus) {
   int opened = 0;
   form.fmenu.onClick = [&] { ++opened; };
   form.Text1.SetFocus();
-  QMenuBar* bar = form.Window()->menuBar();
-  QMenu* file = form.fmenu.Submenu();
+  QMenuBar* bar = Window(form)->menuBar();
+  QMenu* file = Submenu(form.fmenu);
   auto closeMenus = [] {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   };
@@ -228,16 +228,16 @@ TEST_F(ControlsTest, OpeningTheMenuBarRunsNoLostFocus) {
   EXPECT_TRUE(file->isVisible());
   closeMenus();
   EXPECT_EQ(lostFocus, 0);
-  QTest::keyClick(form.Text1.Widget(), Qt::Key_F, Qt::AltModifier);  // the access key
+  QTest::keyClick(Widget(form.Text1), Qt::Key_F, Qt::AltModifier);  // the access key
   closeMenus();
   QTest::keyClick(bar, Qt::Key_Escape);
   EXPECT_EQ(lostFocus, 0);
-  QTest::keyClick(form.Text1.Widget(), Qt::Key_Alt);  // the menu bar's keyboard mode
+  QTest::keyClick(Widget(form.Text1), Qt::Key_Alt);  // the menu bar's keyboard mode
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_EQ(lostFocus, 0);
   EXPECT_EQ(opened, 2);  // the click and the access key
   EXPECT_TRUE(form.Text1.HasFocus());
-  QTest::mouseClick(form.Command1.Widget(), Qt::LeftButton);  // a real move still counts
+  QTest::mouseClick(Widget(form.Command1), Qt::LeftButton);  // a real move still counts
   EXPECT_EQ(lostFocus, 1);
 }
 
@@ -250,11 +250,11 @@ TEST_F(ControlsTest, OptionButtonArrayValueFromCodeRunsClickWithTheIndex) {
   form.Option1(1).SetValue(true);  // no change
   EXPECT_EQ(clicks.size(), 1u);
   form.Show();
-  QTest::mouseClick(form.Option1(0).Widget(), Qt::LeftButton);
+  QTest::mouseClick(Widget(form.Option1(0)), Qt::LeftButton);
   EXPECT_EQ(clicks, (std::vector<int>{1, 0}));
   EXPECT_TRUE(form.Option1(0).Value());
   EXPECT_FALSE(form.Option1(1).Value());
-  EXPECT_FALSE(static_cast<QRadioButton*>(form.Option1(1).Widget())->isChecked());
+  EXPECT_FALSE(static_cast<QRadioButton*>(Widget(form.Option1(1)))->isChecked());
   EXPECT_EQ(form.Option1(0).Caption(), "Français");
 }
 
@@ -264,7 +264,7 @@ TEST_F(ControlsTest, AButtonsAccessKeyTakesTheFocusBeforeItsClick) {
   form.Text1.onLostFocus = [&] { got.push_back("Text1.LostFocus"); };
   form.Command1.onClick = [&] { got.push_back("Command1.Click"); };
   form.Text1.SetFocus();
-  QTest::keyClick(form.Text1.Widget(), Qt::Key_C, Qt::AltModifier);  // "&Command1"
+  QTest::keyClick(Widget(form.Text1), Qt::Key_C, Qt::AltModifier);  // "&Command1"
   EXPECT_EQ(got, (Log{"Text1.LostFocus", "Command1.Click"}));
   EXPECT_TRUE(form.Command1.HasFocus());
 }
@@ -273,7 +273,7 @@ TEST_F(ControlsTest, CommandButtonArrayPassesTheIndex) {
   form.Show();
   std::vector<int> clicks;
   form.Plotteur.OnClick([&](Integer index) { clicks.push_back(index); });
-  QTest::mouseClick(form.Plotteur(1).Widget(), Qt::LeftButton);
+  QTest::mouseClick(Widget(form.Plotteur(1)), Qt::LeftButton);
   form.Plotteur(0).Press();
   EXPECT_EQ(clicks, (std::vector<int>{1, 0}));
 }
@@ -285,18 +285,18 @@ TEST_F(ControlsTest, MenusOpeningIsClickAndShortcutsRunItems) {
   form.fSave.onClick = [&] { menuLog.push_back("fSave"); };
   form.fNew.onClick = [&] { menuLog.push_back("fNew"); };
   form.fSave_Data.onClick = [&] { menuLog.push_back("fSave_Data"); };
-  QMenu* file = form.fmenu.Submenu();
+  QMenu* file = Submenu(form.fmenu);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->title().toStdString(), "&File       ");
-  EXPECT_TRUE(form.fsep1.Action()->isSeparator());
+  EXPECT_TRUE(Action(form.fsep1)->isSeparator());
   emit file->aboutToShow();
-  emit form.fSave.Submenu()->aboutToShow();
-  form.fSave_Data.Action()->trigger();
-  QTest::keyClick(form.Window(), Qt::Key_N, Qt::ControlModifier);
+  emit Submenu(form.fSave)->aboutToShow();
+  Action(form.fSave_Data)->trigger();
+  QTest::keyClick(Window(form), Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(menuLog, (Log{"fmenu", "fSave", "fSave_Data", "fNew"}));
   form.fNew.SetCaption("Nouveau");
-  EXPECT_EQ(form.fNew.Action()->text().toStdString(), "Nouveau");
-  EXPECT_EQ(form.fNew.Action()->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+  EXPECT_EQ(Action(form.fNew)->text().toStdString(), "Nouveau");
+  EXPECT_EQ(Action(form.fNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
 }
 
 }  // namespace

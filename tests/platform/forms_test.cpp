@@ -104,11 +104,11 @@ TEST_F(FormsTest, QtsActiveWindowFollowsOurs) {
   b.Show();
   a.Activate();
   Pump();
-  EXPECT_EQ(QApplication::activeWindow(), a.Window());
+  EXPECT_EQ(QApplication::activeWindow(), Window(a));
   EXPECT_TRUE(a.IsActive());
   b.Hide();
   Pump();
-  EXPECT_EQ(QApplication::activeWindow(), a.Window());
+  EXPECT_EQ(QApplication::activeWindow(), Window(a));
 }
 
 TEST_F(FormsTest, HidingTheActiveFormActivatesTheOneBefore) {
@@ -125,7 +125,7 @@ TEST_F(FormsTest, AClickIntoAnInactiveFormActivatesItBeforeTheClick) {
   b.Show();
   a.Command1.onClick = [&] { log.push_back("menu1.Command1.Click"); };
   log.clear();
-  QTest::mouseClick(a.Command1.Widget(), Qt::LeftButton);
+  QTest::mouseClick(Widget(a.Command1), Qt::LeftButton);
   EXPECT_EQ(log, (Log{"create1.Deactivate", "menu1.Activate", "menu1.Command1.Click"}));
 }
 
@@ -156,7 +156,7 @@ class WindowManagerTest : public ::testing::Test {
   void TearDown() override { Pump(); }
   static void WindowManagerActivates(Form& form) {
     QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(form.Window(), &activate);
+    QApplication::sendEvent(Window(form), &activate);
   }
   // While the modal window is up, the window manager offers the other form;
   // then the modal window is closed.
@@ -185,7 +185,7 @@ TEST_F(WindowManagerTest, MessageBoxesAndWindowEventsAfterThemRunNoActivate) {
     if (auto* mb = qobject_cast<QMessageBox*>(box)) mb->button(QMessageBox::Ok)->click();
   });
   real.MsgBox("Text of the box", "Title");
-  EXPECT_EQ(modalParent, b.Window());
+  EXPECT_EQ(modalParent, Window(b));
   // The window manager gives our window back its activation: no Activate.
   WindowManagerActivates(b);
   Pump();
@@ -198,7 +198,7 @@ TEST_F(WindowManagerTest, FileDialogsAndWindowEventsAfterThemRunNoActivate) {
   real.CMDialog1().SetCancelError(false);
   real.CMDialog1().SetInitDir(QDir::tempPath().toStdString());
   real.CMDialog1().ShowOpen();
-  EXPECT_EQ(modalParent, b.Window());
+  EXPECT_EQ(modalParent, Window(b));
   WindowManagerActivates(b);
   Pump();
   EXPECT_TRUE(log.empty());
@@ -211,14 +211,14 @@ TEST_F(FormsTest, CloseBoxRunsTheFormsOwnHandler) {
   b.unloadToMenu = true;
   b.Show();
   log.clear();
-  b.Window()->close();
+  Window(b)->close();
   EXPECT_EQ(log, (Log{"create1.Unload", "create1.Deactivate", "menu1.Activate"}));
   EXPECT_FALSE(b.Loaded());
   EXPECT_TRUE(a.IsActive());
   // A close box that only hides keeps the form loaded.
   a.hideOnClose = true;
   log.clear();
-  a.Window()->close();
+  Window(a)->close();
   EXPECT_TRUE(a.Loaded());
   EXPECT_FALSE(a.Visible());
   EXPECT_EQ(log, (Log{"menu1.Unload", "menu1.Deactivate"}));
@@ -232,7 +232,7 @@ TEST_F(FormsTest, AHandlerMayUnloadItsOwnFormAndShowAnother) {
     a.Show();
     b.HScroll1.SetValue(50);  // touching it loads it again, hidden
   };
-  QTest::mouseClick(b.Command1.Widget(), Qt::LeftButton);
+  QTest::mouseClick(Widget(b.Command1), Qt::LeftButton);
   Pump();
   EXPECT_TRUE(a.IsActive());
   EXPECT_TRUE(b.Loaded());
@@ -257,20 +257,20 @@ TEST_F(FormsTest, EndProgramRunsNoOtherHandler) {
   a.Command1.Press();
   EXPECT_TRUE(services.programEnded());
   EXPECT_TRUE(log.empty());  // no Deactivate, no Unload
-  EXPECT_FALSE(a.Window()->isVisible());
-  EXPECT_FALSE(b.Window()->isVisible());
-  b.Window()->close();
+  EXPECT_FALSE(Window(a)->isVisible());
+  EXPECT_FALSE(Window(b)->isVisible());
+  Window(b)->close();
   EXPECT_TRUE(log.empty());
 }
 
 TEST_F(FormsTest, AnErrorEscapingAHandlerBecomesAMessageBox) {
   a.Show();
   a.Command1.onClick = [] { throw RuntimeError(kErrOverflow); };
-  QTest::mouseClick(a.Command1.Widget(), Qt::LeftButton);
+  QTest::mouseClick(Widget(a.Command1), Qt::LeftButton);
   a.Plotteur(1).onClick = [] { throw std::runtime_error("disk on fire"); };
-  QTest::mouseClick(a.Plotteur(1).Widget(), Qt::LeftButton);
+  QTest::mouseClick(Widget(a.Plotteur(1)), Qt::LeftButton);
   a.Plotteur(0).onClick = [] { throw std::bad_alloc(); };
-  QTest::mouseClick(a.Plotteur(0).Widget(), Qt::LeftButton);
+  QTest::mouseClick(Widget(a.Plotteur(0)), Qt::LeftButton);
   ASSERT_EQ(services.messages().size(), 3u);
   EXPECT_EQ(services.messages()[0].text, "Overflow");
   EXPECT_EQ(services.messages()[0].title, "Vantrel6");
@@ -282,14 +282,14 @@ TEST_F(FormsTest, AnErrorEscapingAHandlerBecomesAMessageBox) {
 TEST_F(FormsTest, CaptionSizeMousePointerAndFont) {
   EXPECT_EQ(a.Caption(), "menu1 designed");
   a.SetCaption("Vantrel6        version : 5 Sept 2004 ");
-  EXPECT_EQ(a.Window()->windowTitle().toStdString(), "Vantrel6        version : 5 Sept 2004 ");
+  EXPECT_EQ(Window(a)->windowTitle().toStdString(), "Vantrel6        version : 5 Sept 2004 ");
   EXPECT_FLOAT_EQ(a.Width(), 6000);
   EXPECT_FLOAT_EQ(a.Height(), 4500);
   EXPECT_GT(a.ScaleHeight(), 0);
   EXPECT_LE(a.ScaleHeight(), a.Height());
   a.SetMousePointer(11);
   EXPECT_EQ(a.MousePointer(), 11);
-  EXPECT_EQ(a.Window()->cursor().shape(), Qt::WaitCursor);
+  EXPECT_EQ(Window(a)->cursor().shape(), Qt::WaitCursor);
   a.SetMousePointer(0);
   EXPECT_EQ(a.MousePointer(), 0);
   SetScreenMousePointer(11);  // over every window
@@ -298,8 +298,8 @@ TEST_F(FormsTest, CaptionSizeMousePointerAndFont) {
   SetScreenMousePointer(11);
   SetScreenMousePointer(0);  // one reset undoes any number of hourglasses
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_DOUBLE_EQ(a.Window()->font().pointSizeF(), 8.25);
-  EXPECT_TRUE(a.Window()->font().bold());
+  EXPECT_DOUBLE_EQ(Window(a)->font().pointSizeF(), 8.25);
+  EXPECT_TRUE(Window(a)->font().bold());
   EXPECT_GT(a.TextWidth("WWWW"), a.TextWidth("W"));
 }
 

@@ -18,7 +18,7 @@ class PictureBoxTest : public ::testing::Test {
   LoggingForm form{services, "create1", log};
   PictureBox& pic = form.Picture1;  // 3000 x 1500 twips
   void TearDown() override { Pump(); }
-  QColor At(int x, int y) { return pic.Image().pixelColor(x, y); }
+  QColor At(int x, int y) { return Image(pic).pixelColor(x, y); }
 };
 
 TEST_F(PictureBoxTest, DrawsWhileTheFormIsHiddenAndKeepsIt) {
@@ -44,7 +44,7 @@ TEST_F(PictureBoxTest, UserScaleMapsTheCornersAndLineToContinues) {
   EXPECT_FLOAT_EQ(pic.ScaleWidth(), 3120);
   // The user point (3000, 1500) lies at 3060/3120 and 1560/1590 of the picture.
   pic.PSet(3000, 1500);
-  const int w = pic.Image().width(), h = pic.Image().height();
+  const int w = Image(pic).width(), h = Image(pic).height();
   const int px = static_cast<int>(3060.0 / 3120.0 * w), py = static_cast<int>(1560.0 / 1590.0 * h);
   EXPECT_EQ(At(px, py), QColor(0, 0, 0));
   pic.LineTo(0, 1500);
@@ -66,7 +66,7 @@ TEST_F(PictureBoxTest, PrintPutsTheTextTopLeftAtTheCurrentPointThenGoesDownALine
   EXPECT_FLOAT_EQ(pic.CurrentX(), 0);
   EXPECT_FLOAT_EQ(pic.CurrentY(), 200 + h);
   // Ink only to the right of and below the current point.
-  const QImage img = pic.Image();
+  const QImage img = Image(pic);
   bool inkBefore = false, inkInside = false;
   const int x0 = TwipsToPixelsX(1000), y0 = TwipsToPixelsY(200);
   for (int y = 0; y < img.height(); ++y)
@@ -82,7 +82,7 @@ TEST_F(PictureBoxTest, ResizingKeepsTheDrawingAndTwipsAreTheDefault) {
   pic.Move(2600, 100, 4500, 3000);
   EXPECT_FLOAT_EQ(pic.Width(), 4500);
   EXPECT_FLOAT_EQ(pic.ScaleWidth(), 4500);
-  EXPECT_EQ(pic.Image().width(), TwipsToPixelsX(7100) - TwipsToPixelsX(2600));
+  EXPECT_EQ(Image(pic).width(), TwipsToPixelsX(7100) - TwipsToPixelsX(2600));
   EXPECT_EQ(At(TwipsToPixelsX(150), TwipsToPixelsY(150)), QColor(255, 0, 0));
 }
 
@@ -103,21 +103,21 @@ TEST_F(PictureBoxTest, LaterDrawingCoversEarlierDrawingAcrossPensAndScales) {
   EXPECT_EQ(At(x / 2, y), QColor(255, 0, 0));
   pic.Scale(0, 0, 2, 2);  // the same picture in two units
   pic.Line(0, 0.5f, 2, 0.5f, kBlack);
-  EXPECT_EQ(At(x / 2, pic.Image().height() / 4), QColor(0, 0, 0));
+  EXPECT_EQ(At(x / 2, Image(pic).height() / 4), QColor(0, 0, 0));
   pic.SetForeColor(kRed);
   pic.SetCurrentX(0);
   pic.SetCurrentY(1.5f);
   pic.Print("Tack");
   form.Show();
-  const QImage shown = pic.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(shown, pic.Image().convertToFormat(QImage::Format_RGB32));
+  const QImage shown = Widget(pic)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown, Image(pic).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(PictureBoxTest, ClickRunsTheHandler) {
   form.Show();
   int clicks = 0;
   pic.onClick = [&] { ++clicks; };
-  QTest::mouseClick(pic.Widget(), Qt::LeftButton);
+  QTest::mouseClick(Widget(pic), Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
 }
 

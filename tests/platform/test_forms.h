@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/qt_handles.h"
 #include "platform/scripted_services.h"
 
 namespace vn6::testing {

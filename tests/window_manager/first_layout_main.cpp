@@ -14,6 +14,7 @@
 #include "design/windows/menu1.h"
 #include "design/windows/program.h"
 #include "development/windows/layup1.h"
+#include "platform/qt_handles.h"
 #include "platform/scripted_services.h"
 
 namespace {
@@ -47,7 +48,7 @@ std::vector<float> Places(const Form& form) {
 // 0 when the layout seen first is the one the same outer size gives again
 // after the user has resized the window.
 int Check(const char* name, Form& form, float outerWidth, float outerHeight) {
-  QMainWindow* w = form.Window();
+  QMainWindow* w = Window(form);
   if (!WaitFor([w] { return HasFrame(w); })) {
     std::printf("%s: no window manager frame came\n", name);
     return 77;

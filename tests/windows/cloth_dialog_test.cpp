@@ -11,6 +11,7 @@
 #include "design/sail_model.h"
 #include "design/windows/cloth1.h"
 #include "design/windows/program.h"
+#include "platform/qt_handles.h"
 #include "platform/scripted_services.h"
 
 namespace vn6 {
@@ -41,9 +42,9 @@ class ClothDialog : public ::testing::Test {
   void Type(TextBox& box, const std::string& text) {
     box.SetFocus();
     box.SetText("");
-    QTest::keyClicks(box.Widget(), QString::fromUtf8(text.c_str()));
+    QTest::keyClicks(Widget(box), QString::fromUtf8(text.c_str()));
   }
-  void ClickDone() { QTest::mouseClick(dialog().Done1.Widget(), Qt::LeftButton); }
+  void ClickDone() { QTest::mouseClick(Widget(dialog().Done1), Qt::LeftButton); }
 
   std::unique_ptr<SailModel> model_;
   std::unique_ptr<ScriptedServices> services_;
@@ -209,7 +210,7 @@ TEST_F(ClothDialog, CloseBoxKeepsWhatWasTyped) {
   d.Show();
   Type(d.Text1(1), "20");
   Type(d.Text1(2), "70");
-  d.Window()->close();
+  Window(d)->close();
   QApplication::processEvents();
   EXPECT_FALSE(d.Loaded());
   EXPECT_EQ(cloth().RadialSeamWidth, 20);

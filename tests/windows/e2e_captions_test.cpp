@@ -49,14 +49,14 @@ class Captions : public ProgramFixture {
     e.Activate();
     for (Label* l : {&e.Label2(0), &e.Label3(0), &e.Label4(0), &e.Label5(0), &e.Label6(0),
                      &e.Label7(0), &e.Label6(1), &e.Label10, &e.Label13, &e.Label14})
-      ExpectLinesFit(l->Widget());
-    ExpectCaptionFits(e.Develop.Widget());
-    ExpectCaptionFits(e.Cancel.Widget());
+      ExpectLinesFit(Widget(*l));
+    ExpectCaptionFits(Widget(e.Develop));
+    ExpectCaptionFits(Widget(e.Cancel));
     e.Develop.Press();
     Layup1& l = program().layup1();
-    ExpectCaptionFits(l.Plotteur(0).Widget());
-    ExpectCaptionFits(l.Plotteur(1).Widget());
-    ExpectCaptionFits(l.PrintDev().Widget());
+    ExpectCaptionFits(Widget(l.Plotteur(0)));
+    ExpectCaptionFits(Widget(l.Plotteur(1)));
+    ExpectCaptionFits(Widget(l.PrintDev()));
   }
 };
 

@@ -18,8 +18,8 @@ class MenuBar : public ProgramFixture {
  protected:
   // A click on the editor's menu bar, on the entry of this menu.
   void ClickMenuBar(Menu& menu) {
-    QMenuBar* bar = editor().Window()->menuBar();
-    const QRect place = bar->actionGeometry(menu.Action());
+    QMenuBar* bar = Window(editor())->menuBar();
+    const QRect place = bar->actionGeometry(Action(menu));
     ASSERT_FALSE(place.isEmpty());
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
   }
@@ -33,13 +33,13 @@ TEST_F(MenuBar, TheClothEntryShowsTheDialogAndLeavesNoMenuOpen) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
   // The first click into a box of the dialog reaches the box: typing goes there.
-  QWidget* box = d.Text1(1).Widget();
+  QWidget* box = Widget(d.Text1(1));
   QTest::mouseClick(box, Qt::LeftButton);
   EXPECT_TRUE(box->hasFocus());
   qobject_cast<QLineEdit*>(box)->selectAll();
   QTest::keyClicks(box, "30");
   EXPECT_EQ(d.Text1(1).Text(), "30");
-  QTest::mouseClick(d.Done1.Widget(), Qt::LeftButton);
+  QTest::mouseClick(Widget(d.Done1), Qt::LeftButton);
   EXPECT_FALSE(d.Visible());
   EXPECT_FLOAT_EQ(model().cloth.RadialSeamWidth, 30.0f);
 }

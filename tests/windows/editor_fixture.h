@@ -11,6 +11,7 @@
 #include "design/windows/menu1.h"
 #include "design/windows/program.h"
 #include "development/windows/layup1.h"
+#include "platform/qt_handles.h"
 #include "platform/scripted_services.h"
 
 namespace vn6::testing {

@@ -25,7 +25,7 @@ class EditorName : public ProgramFixture, public ::testing::WithParamInterface<T
 TEST_P(EditorName, TypedAndEntered) {
   const TypedName& c = GetParam();
   Create1& e = OpenEditor();
-  QWidget* box = e.SailName.Widget();
+  QWidget* box = Widget(e.SailName);
   e.SailName.SetFocus();
   e.SailName.SetText("");
   QTest::keyClicks(box, QString::fromUtf8(c.typed));
@@ -49,7 +49,7 @@ TEST_F(ProgramFixture, NameCommittedWhenTheFocusMovesOn) {
   Create1& e = OpenEditor();
   e.SailName.SetFocus();
   e.SailName.SetText("");
-  QTest::keyClicks(e.SailName.Widget(), "genoa");
+  QTest::keyClicks(Widget(e.SailName), "genoa");
   EXPECT_EQ(model().sail.SailFileName, "NEW_SPI");
   e.Develop.SetFocus();
   EXPECT_EQ(model().sail.SailFileName, "GENOA");
@@ -69,8 +69,8 @@ TEST_F(ProgramFixture, ShortcutsCommitTheTypedName) {
   Create1& e = OpenEditor();
   e.SailName.SetFocus();
   e.SailName.SetText("");
-  QTest::keyClicks(e.SailName.Widget(), "ab");
-  QTest::keyClick(static_cast<QWidget*>(e.Window()), Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClicks(Widget(e.SailName), "ab");
+  QTest::keyClick(static_cast<QWidget*>(Window(e)), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(model().sail.SailFileName, "SPIAB");
   EXPECT_EQ(e.SailName.BackColor(), kYellow);
 

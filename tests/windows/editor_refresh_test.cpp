@@ -73,7 +73,7 @@ TEST_F(EditorRefresh, FirstShowingInEnglish) {
   EXPECT_EQ(e.clothMenu.Caption(), "Clo&Th");
   EXPECT_EQ(e.SailName.Text(), "NEW_SPI");
   EXPECT_EQ(e.SailName.BackColor(), kWindowBackground);
-  EXPECT_TRUE(static_cast<QLineEdit*>(e.SailName.Widget())->alignment() & Qt::AlignHCenter);
+  EXPECT_TRUE(static_cast<QLineEdit*>(Widget(e.SailName))->alignment() & Qt::AlignHCenter);
   EXPECT_FALSE(e.Label3(2).Visible());
   EXPECT_FALSE(e.HScroll2.Visible());
   EXPECT_EQ(e.MousePointer(), 0);
@@ -123,9 +123,9 @@ int PixelsOf(const QImage& image, QRgb rgb) {
 
 TEST_F(EditorRefresh, AClickOnThePictureRefreshesIt) {
   Create1& e = OpenEditor();
-  EXPECT_GT(PixelsOf(e.Picture1.Image(), qRgb(0, 0, 255)), 50);  // the luff, in front and side views
+  EXPECT_GT(PixelsOf(Image(e.Picture1), qRgb(0, 0, 255)), 50);  // the luff, in front and side views
   const int refreshes = e.RefreshCount();
-  QTest::mouseClick(e.Picture1.Widget(), Qt::LeftButton);
+  QTest::mouseClick(Widget(e.Picture1), Qt::LeftButton);
   EXPECT_EQ(e.RefreshCount(), refreshes + 1);
 }
 
@@ -198,7 +198,7 @@ TEST_F(EditorRefresh, MinimumSizeKeepsThePicturePositive) {
   EXPECT_GT(e.Picture1.Width(), 300);
   EXPECT_GT(e.Picture1.Height(), 0);
   EXPECT_GT(model().frame.DrawScale, 0);
-  EXPECT_GE(e.Window()->minimumWidth(), 1);
+  EXPECT_GE(Window(e)->minimumWidth(), 1);
 }
 
 TEST_F(EditorRefresh, NewRightAfterStartUpRunsNoRefresh) {
@@ -290,12 +290,12 @@ TEST_F(EditorRefresh, MenuShortcuts) {
                                                  {&e.fPrint_Data, "Ctrl+P"}, {&e.fSave_Data, "Ctrl+D"},
                                                  {&e.fquit, "Ctrl+Q"}};
   for (const auto& [menu, keys] : items)
-    EXPECT_EQ(menu->Action()->shortcut(), QKeySequence(QString::fromLatin1(keys))) << menu->Name();
-  EXPECT_TRUE(e.fsep1.Action()->isSeparator());
+    EXPECT_EQ(Action(*menu)->shortcut(), QKeySequence(QString::fromLatin1(keys))) << menu->Name();
+  EXPECT_TRUE(Action(e.fsep1)->isSeparator());
   EXPECT_EQ(e.fSave_Data.Parent(), &e.fSave);
   EXPECT_EQ(e.fsave_vrml1.Parent(), &e.fSave);
   // Ctrl+Q leaves for the start window, keeping the editor
-  QTest::keyClick(static_cast<QWidget*>(e.Window()), Qt::Key_Q, Qt::ControlModifier);
+  QTest::keyClick(static_cast<QWidget*>(Window(e)), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_TRUE(menu1().IsActive());
   EXPECT_TRUE(e.Loaded());
 }

@@ -28,7 +28,7 @@ class LayupWindow : public ProgramFixture {
 
   // The picture shows the development: pixels of the leech-side colour.
   int LeechPixels() {
-    const QImage image = layup().Picture1().Image().convertToFormat(QImage::Format_RGB32);
+    const QImage image = Image(layup().Picture1()).convertToFormat(QImage::Format_RGB32);
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
@@ -36,7 +36,7 @@ class LayupWindow : public ProgramFixture {
     return n;
   }
 
-  QScrollBar* QtBar(ScrollBar& bar) { return qobject_cast<QScrollBar*>(bar.Widget()); }
+  QScrollBar* QtBar(ScrollBar& bar) { return qobject_cast<QScrollBar*>(Widget(bar)); }
 };
 
 TEST_F(LayupWindow, StartsHiddenWithTheDesignedBars) {
@@ -254,11 +254,11 @@ TEST_F(LayupWindow, MinimumSizeAndNoDevelopmentWhileMinimised) {
   EXPECT_GT(l.Picture1().Width(), 0);
   EXPECT_GT(l.Picture1().Height(), 0);
 
-  l.Window()->showMinimized();
+  Window(l)->showMinimized();
   const int count = l.DevelopCount();
   l.SetWidth(8000);
   EXPECT_EQ(l.DevelopCount(), count);
-  l.Window()->showNormal();
+  Window(l)->showNormal();
   l.SetWidth(9000);
   EXPECT_EQ(l.DevelopCount(), count + 1);
 }
@@ -300,7 +300,7 @@ TEST_F(LayupWindow, ReturnShowsTheEditorAndKeepsTheWindow) {
 
 TEST_F(LayupWindow, CloseBoxShowsTheStartWindowAndUnloads) {
   Layup1& l = Develop();
-  l.Window()->close();
+  Window(l)->close();
   QApplication::processEvents();
   EXPECT_FALSE(l.Loaded());
   EXPECT_TRUE(menu1().Visible());

@@ -60,7 +60,7 @@ class StaleDevelopment : public ProgramFixture {
   // the lay-up window stays the active one.
   void ResizeEditorBehindLayup(Layup1& l) {
     const int developments = l.DevelopCount();
-    QMainWindow* w = editor().Window();
+    QMainWindow* w = Window(editor());
     w->resize(w->width() - 40, w->height() - 30);
     ASSERT_EQ(model().dev.hdx(1, model().layout.Mitre1, 0), 0);  // erased by the recomputation
     EXPECT_EQ(l.DevelopCount(), developments);

@@ -118,7 +118,7 @@ TEST_F(StartWindow, TerminateEndsAtOnce) {
 TEST_F(StartWindow, ClosingTheStartWindowEndsTheProgram) {
   OpenEditor();
   menu1().Show();
-  menu1().Window()->close();
+  Window(menu1())->close();
   EXPECT_TRUE(services().programEnded());
   EXPECT_TRUE(services().messages().empty());
 }
@@ -140,7 +140,7 @@ TEST_F(StartWindow, EditorCloseBoxShowsTheStartWindowAndReloadsANewSail) {
   e.LluffScroll.SetValue(Integer{8000});
   e.TwistScroll.SetValue(Integer{30});
   model().layout.CentralOffset = 2;
-  e.Window()->close();
+  Window(e)->close();
   EXPECT_FALSE(e.Loaded());
   EXPECT_TRUE(menu1().Visible());
   EXPECT_TRUE(menu1().IsActive());

@@ -57,17 +57,17 @@ std::string CaptionFault(QWidget* w) {
 // Every fault of the form's visible controls as it stands now.
 std::vector<std::string> LayoutFaults(Form& form) {
   std::vector<std::string> faults;
-  const QRect client = form.Window()->centralWidget()->rect();
+  const QRect client = Window(form)->centralWidget()->rect();
   std::vector<const Control*> shown;
   for (const Control* c : form.Controls())
     if (c->Visible()) shown.push_back(c);
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    QWidget* w = shown[i]->Widget();
+    QWidget* w = Widget(*shown[i]);
     const std::string name = shown[i]->ObjectName();
     if (!client.contains(w->geometry())) faults.push_back(name + " reaches out of the window");
     if (std::string caption = CaptionFault(w); !caption.empty()) faults.push_back(name + ": " + caption);
     for (std::size_t j = i + 1; j < shown.size(); ++j)
-      if (w->geometry().intersects(shown[j]->Widget()->geometry()))
+      if (w->geometry().intersects(Widget(*shown[j])->geometry()))
         faults.push_back(name + " overlaps " + shown[j]->ObjectName());
   }
   return faults;
