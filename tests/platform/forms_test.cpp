@@ -76,6 +76,17 @@ TEST_F(FormsTest, ResizingAShownFormRunsResizeAtOnce) {
   EXPECT_FLOAT_EQ(b.Height(), 6000);
 }
 
+TEST_F(FormsTest, TheMinimumIsAnOuterSize) {
+  b.SetMinimumSize(5000, 4000);
+  b.Show();
+  b.Move(0, 0, 15, 15);  // below the minimum: the window stops there
+  EXPECT_NEAR(b.Width(), 5000, 15);
+  EXPECT_NEAR(b.Height(), 4000, 15);
+  EXPECT_FALSE(b.Minimized());
+  Window(b)->showMinimized();
+  EXPECT_TRUE(b.Minimized());
+}
+
 TEST_F(FormsTest, AFormMayBeLargerThanTheScreen) {
   a.Load();
   const float w = ScreenWidth() + 3000, h = ScreenHeight() + 3000;

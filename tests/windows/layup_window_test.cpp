@@ -249,8 +249,8 @@ TEST_F(LayupWindow, MinimumSizeAndNoDevelopmentWhileMinimised) {
   Layup1& l = Develop();
   l.SetWidth(1000);
   l.SetHeight(500);
-  EXPECT_GE(l.Width(), Layup1::kMinWidth - 30);
-  EXPECT_GE(l.Height(), Layup1::kMinHeight - 30);
+  EXPECT_NEAR(l.Width(), Layup1::kMinWidth, 15);
+  EXPECT_NEAR(l.Height(), Layup1::kMinHeight, 15);
   EXPECT_GT(l.Picture1().Width(), 0);
   EXPECT_GT(l.Picture1().Height(), 0);
 

@@ -106,10 +106,11 @@ TEST_P(WindowLayout, EditorAtItsMinimumSize) {
   Create1& e = OpenEditor();
   ShrinkToMinimum(e);
   EXPECT_NEAR(e.Width(), Create1::kMinWidth, 15);
+  EXPECT_NEAR(e.Height(), Create1::kMinHeight, 15);
   EXPECT_GT(e.Picture1.Width(), 0);
   EXPECT_EQ(LayoutFaults(e), std::vector<std::string>{});
-  // One pixel lower and the buttons would lie over the read-outs.
-  EXPECT_GT(e.Develop.Top() - 15, e.SailName.Top() + e.SailName.Height() - 15);
+  // No smaller: any lower and the buttons would lie over the name box.
+  EXPECT_NEAR(e.Develop.Top(), e.SailName.Top() + e.SailName.Height(), 15);
 }
 
 TEST_P(WindowLayout, EditorAtItsStartSize) {
@@ -120,8 +121,14 @@ TEST_P(WindowLayout, LayupWindowAtItsMinimumSize) {
   OpenEditor().Develop.Press();
   Layup1& l = program().layup1();
   ShrinkToMinimum(l);
+  EXPECT_NEAR(l.Width(), Layup1::kMinWidth, 15);
+  EXPECT_NEAR(l.Height(), Layup1::kMinHeight, 15);
   EXPECT_GT(l.Picture1().Width(), 0);
   EXPECT_EQ(LayoutFaults(l), std::vector<std::string>{});
+  // No smaller: any narrower and Return would lie over the central offset's
+  // read-out, any lower and the bottom-panel bar over Print development.
+  EXPECT_NEAR(l.Cancel().Left(), l.Label2().Left() + l.Label2().Width(), 15);
+  EXPECT_NEAR(l.VScroll1().Top(), l.PrintDev().Top() + l.PrintDev().Height(), 15);
 }
 
 TEST_P(WindowLayout, LayupWindowAtItsStartSize) {
