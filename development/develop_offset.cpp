@@ -32,8 +32,9 @@ void PlaceJunctions(Array& x, Array& y, int seamLayer, int junctionLayer, int n,
       const int b = side * (from + 1);
       const int junction = side * (i + 1);
       if (offset == 1 || offset == 2) {
-        const Single dx = x(b, seamLayer) - x(a, seamLayer);
-        const Single dy = y(b, seamLayer) - y(a, seamLayer);
+        // The difference is kept whole, so a whole step lands on S(b) itself.
+        const double dx = static_cast<double>(x(b, seamLayer)) - x(a, seamLayer);
+        const double dy = static_cast<double>(y(b, seamLayer)) - y(a, seamLayer);
         x(junction, junctionLayer) = static_cast<Single>(x(a, seamLayer) + dx * fraction);
         y(junction, junctionLayer) = static_cast<Single>(y(a, seamLayer) + dy * fraction);
       } else {
