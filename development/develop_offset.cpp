@@ -57,16 +57,17 @@ void ApplyCentralOffset(SailModel& model) {
   PlaceJunctions(dev.h2x, dev.h2y, 0, -1, n, offset);
 
   // Ends of the bottom panels' seams on the bottom band's centre line, from
-  // seam H2 (offset 1: half a step below it) to the middle of the foot.
-  const Single rung = dev.h2y(0, 1);
-  const Single halfStep = rung / (2.0f * panels);
-  const Single step = rung / static_cast<Single>(panels);
+  // seam H2 (offset 1: half a step below it) to the middle of the foot. Only
+  // the half step is kept as a Single; each end is rounded once, so the last
+  // one is the foot's centre itself.
+  const double rung = dev.h2y(0, 1);
+  const Single halfStep = static_cast<Single>(rung / (2.0 * panels));
   for (int u = 0; u <= panels; ++u) {
     dev.bpx(u, 0) = dev.h2x(0, 0);
     if (offset == 1) {
-      dev.bpy(u, 0) = halfStep + (rung - halfStep) * static_cast<Single>(u) / static_cast<Single>(panels);
+      dev.bpy(u, 0) = static_cast<Single>(halfStep + (rung - halfStep) * u / panels);
     } else {
-      dev.bpy(u, 0) = step * static_cast<Single>(u);
+      dev.bpy(u, 0) = static_cast<Single>(rung / panels * u);
     }
   }
 }

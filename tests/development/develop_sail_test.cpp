@@ -264,7 +264,7 @@ TEST(SailDevelopment, SymmetricSailDevelopsAsAMirrorImage) {
 // halfway between S(+-N/2) and S(+-(N/2+1)) for offset 1 and on S(+-(N/2+1))
 // for offset 2; +-(N+1) on the ends of seam H2; point (0, -1) of the bottom
 // band on the centre of seam H2. The bottom panels' seam ends run from seam
-// H2 (offset 1: half a step below it) to the foot's centre.
+// H2 (offset 1: half a step below it) to the foot's centre itself.
 class SailJunctionTest : public ::testing::TestWithParam<std::tuple<Design, int>> {};
 
 template <class Array>
@@ -298,9 +298,9 @@ TEST_P(SailJunctionTest, NamedPointsToTheBit) {
     ExpectNamedJunctions(d.h2x, d.h2y, 0, -1, n, offset);
     EXPECT_EQ(d.h2x(0, -1), 0);
     EXPECT_EQ(d.h2y(0, -1), 0);
-    const double rung = d.h2y(0, 1);
-    EXPECT_NEAR(d.bpy(0, 0), offset == 1 ? rung / (2 * panels) : 0, 1e-3);
-    EXPECT_FLOAT_EQ(d.bpy(panels, 0), d.h2y(0, 1));
+    const Single rung = d.h2y(0, 1);
+    EXPECT_EQ(d.bpy(0, 0), offset == 1 ? static_cast<Single>(rung / (2.0 * panels)) : 0);
+    EXPECT_EQ(d.bpy(panels, 0), rung);
     for (int u = 0; u <= panels; ++u) EXPECT_EQ(d.bpx(u, 0), 0);
   }
 }

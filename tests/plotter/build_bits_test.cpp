@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         PinnedPoint{PanelGroup::TackFanCentre, 0, 1, 1, 0x1.73a194p+11f, 0x0p+0f, "tklu00"},
         PinnedPoint{PanelGroup::ClewFanCentre, 0, 2, 0, 0x0p+0f, 0x1.67047cp+7f, "clle00"},
         // Foot panels, the last tack panel's form, the midpoint label.
-        PinnedPoint{PanelGroup::TackFoot, 2, 1, 1, 0x1.4e47f2p+11f, 0x0p+0f, "tkft02"},
+        PinnedPoint{PanelGroup::TackFoot, 2, 1, 1, 0x1.4e47eep+11f, 0x0p+0f, "tkft02"},
         PinnedPoint{PanelGroup::TackFoot, 3, 1, 1, 0x1.554942p+11f, 0x0p+0f, "tkft03"},
         PinnedPoint{PanelGroup::TackFoot, 3, 1, -1, 0x1.505ebp+11f, 0x1.356d4p+8f, "tkft03"},
         PinnedPoint{PanelGroup::ClewFoot, 3, 1, 1, 0x1.4cd7cap+11f, 0x0p+0f, "clft03"}));
