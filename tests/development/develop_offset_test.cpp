@@ -110,6 +110,23 @@ TEST(CentralOffset, NamedJunctionPoints) {
   EXPECT_EQ(two->dev.h1y(-(n / 2 + 1), 2), two->dev.h1y(-(n / 2 + 1), 1));
 }
 
+// Offset 2 puts junction +-1 on S(+-2) itself, also where S(+-1) and S(+-2)
+// lie on either side of a power of two and their difference needs more bits
+// than a Single holds (a rounded difference gave 31.543804 here).
+TEST(CentralOffset, WholeStepLandsOnTheSeamPointToTheBit) {
+  auto model = ModelWithSeam(8, 2, 6);
+  Development& d = model->dev;
+  for (int side : {1, -1}) {
+    d.h1y(side, 1) = d.h2y(side, 0) = -0.7f;
+    d.h1y(2 * side, 1) = d.h2y(2 * side, 0) = 31.543806f;
+  }
+  ApplyCentralOffset(*model);
+  for (int side : {1, -1}) {
+    EXPECT_EQ(d.h1y(side, 2), 31.543806f) << side;
+    EXPECT_EQ(d.h2y(side, -1), 31.543806f) << side;
+  }
+}
+
 TEST(CentralOffset, MirrorSeamGivesMirrorJunctions) {
   for (int offset = 0; offset <= 2; ++offset) {
     auto model = MakeSailModel();
