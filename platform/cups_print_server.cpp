@@ -16,6 +16,21 @@ bool JobOption(const char* name) {
   return std::strncmp(name, "printer-", 8) != 0 && std::strncmp(name, "marker-", 7) != 0 &&
          std::strcmp(name, "device-uri") != 0;
 }
+// A media name as a printer gives one, less any source or type after a comma.
+std::string MediaName(const char* value) {
+  std::string name = value ? value : "";
+  return name.substr(0, name.find(','));
+}
+
+// The size of a media name in any of CUPS's spellings ("iso_a4_210x297mm",
+// "A4", "Letter"); nullptr for a name without one.
+const pwg_media_t* MediaSize(const std::string& name) {
+  if (name.empty()) return nullptr;
+  const pwg_media_t* size = pwgMediaForPWG(name.c_str());
+  if (!size) size = pwgMediaForLegacy(name.c_str());
+  if (!size) size = pwgMediaForPPD(name.c_str());
+  return size && size->width > 0 && size->length > 0 ? size : nullptr;
+}
 }  // namespace
 
 struct CupsPrintServer::Impl {
@@ -90,14 +105,18 @@ PrintDestination CupsPrintServer::LookUpDefault() {
   const char* state = cupsGetOption("printer-state", m.dest->num_options, m.dest->options);
   out.stopped = state && std::atoi(state) == IPP_PSTATE_STOPPED;
 
-  if (cups_dinfo_t* info = cupsCopyDestInfo(m.http, m.dest)) {
-    cups_size_t size{};
-    if (cupsGetDestMediaDefault(m.http, m.dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size) && size.width > 0 &&
-        size.length > 0) {
-      out.paperWidthMm = size.width / 100.0;  // hundredths of a millimetre
-      out.paperHeightMm = size.length / 100.0;
+  // The paper: the user's choice of media for the printer, else the printer's default.
+  std::string media = MediaName(cupsGetOption("media", m.dest->num_options, m.dest->options));
+  if (media.empty()) {
+    if (cups_dinfo_t* info = cupsCopyDestInfo(m.http, m.dest)) {
+      if (ipp_attribute_t* byDefault = cupsFindDestDefault(m.http, m.dest, info, "media"))
+        media = MediaName(ippGetString(byDefault, 0, nullptr));
+      cupsFreeDestInfo(info);
     }
-    cupsFreeDestInfo(info);
+  }
+  if (const pwg_media_t* size = MediaSize(media)) {
+    out.paperWidthMm = size->width / 100.0;  // hundredths of a millimetre
+    out.paperHeightMm = size->length / 100.0;
   }
   if (m.gaveUp) {
     out = PrintDestination{};
