@@ -16,6 +16,7 @@ bool JobOption(const char* name) {
   return std::strncmp(name, "printer-", 8) != 0 && std::strncmp(name, "marker-", 7) != 0 &&
          std::strcmp(name, "device-uri") != 0;
 }
+
 // A media name as a printer gives one, less any source or type after a comma.
 std::string MediaName(const char* value) {
   std::string name = value ? value : "";
@@ -55,7 +56,8 @@ struct CupsPrintServer::Impl {
     return 0;
   }
 
-  // A fresh connection; NoServer or NoAnswer when there is none.
+  // A fresh connection (Found::Printer: connected, no printer asked for yet);
+  // NoServer or NoAnswer when there is none.
   PrintDestination::Found Connect() {
     Close();
     gaveUp = false;
