@@ -1,12 +1,9 @@
 #pragma once
 // The program's platform services, one object per run (or per test): message
 // boxes, the beep, the common file dialog CMDialog1, the printer, the end of
-// the program, and the book of which of our windows is active. The program
-// uses QtServices; tests use ScriptedServices (platform/scripted_services.h),
-// which never blocks.
-//
-// Forms take the Services in their constructor: window classes are built with
-// a Program& and pass program.services() on to Form.
+// the program, and the book of which of our windows is active: QtServices
+// in the program, ScriptedServices (platform/scripted_services.h), which never
+// blocks, in tests.
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,11 +49,7 @@ class Services {
   // file name and returns a surface writing job i to
   // "<chosen less .pdf>-<request.jobs[i]>.pdf"; cancelled: nullptr (print
   // nothing). Failures, a silent server among them: RuntimeError (482 with
-  // the reason, or the system's text). Use:
-  //   const PrintDestination found = services.printServer().LookUpDefault();
-  //   auto printer = services.OpenPrinter(found, {name, {"head", "middle", "bottom"}, language});
-  //   if (!printer) return;
-  //   PrintHeadSection(model, *printer);   // ... each job ends with EndDoc()
+  // the reason, or the system's text).
   virtual std::unique_ptr<PrintSurface> OpenPrinter(const PrintDestination& found, const PrintRequest& request);
   // The same after a look-up of its own.
   std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) {

@@ -27,6 +27,7 @@ PrintDestination LookUpUnderHourglass(Form& window, PrintServer& server) {
 void PrintDevClick(Program& program) {
   const SailModel& model = program.model();
   Services& services = program.services();
+  program.layup1().DevelopIfStale();
   const PrintRequest request{model.sail.SailFileName, {"head", "middle", "bottom"}, model.ui.Language};
   try {
     const PrintDestination found = LookUpUnderHourglass(program.layup1(), services.printServer());
