@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <new>
 
 #include "base/errors.h"
+#include "platform/cups_print_server.h"
 #include "platform/form_registry.h"
 #include "platform/qt_support.h"
 
@@ -37,7 +37,14 @@ void Services::Dispatch(const std::function<void()>& handler) {
   }
 }
 
-QtServices::QtServices() : cmDialog1_(&forms()), pdfDialog_(&forms()) {}
+std::unique_ptr<PrintSurface> Services::OpenPrinter(const PrintDestination& found, const PrintRequest& request) {
+  return OpenPrinterFor(found, printServer(), PdfDialog(), request);
+}
+
+QtServices::QtServices()
+    : cmDialog1_(&forms()),
+      pdfDialog_(&forms()),
+      printServer_(std::make_unique<CupsPrintServer>(std::string(), kPrintServerLimit)) {}
 
 QtServices::~QtServices() = default;
 
@@ -50,11 +57,6 @@ void QtServices::MsgBox(std::string_view text, std::string_view title) {
 }
 
 void QtServices::Beep() { QApplication::beep(); }
-
-std::unique_ptr<PrintSurface> QtServices::OpenPrinter(const PrintRequest& request) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) return QtPrintSurface::ForDefaultPrinter(request);
-  return AskPdfPrinter(pdfDialog_, request);
-}
 
 void QtServices::Quit() { QCoreApplication::exit(0); }
 
