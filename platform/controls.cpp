@@ -272,14 +272,19 @@ void Label::SetAlignment(Alignment alignment) {
                                                                                         : Qt::AlignLeft;
   static_cast<QLabel*>(widget_)->setAlignment(a);
 }
-float Label::FittingHeight(std::string_view caption) const {
+float Label::HeightFor(float height, std::span<const char* const> captions) const {
   EnsureLoaded();
   auto* label = static_cast<QLabel*>(widget_);
   const QFontMetrics metrics(label->font());
   const int frame = label->height() - label->contentsRect().height();
   const QRect room(0, 0, label->contentsRect().width(), 1 << 20);
-  const int lines = metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), ToQString(caption)).height();
-  return static_cast<float>(PixelsToTwipsY(lines + frame + 1));
+  for (const char* caption : captions) {
+    const int lines =
+        metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), ToQString(caption)).height();
+    // One pixel more: the twips read back round to the same pixels.
+    height = std::max(height, static_cast<float>(PixelsToTwipsY(lines + frame + 1)));
+  }
+  return height;
 }
 
 void Label::Detach() {
@@ -478,18 +483,20 @@ void CommandButton::Press() {
   if (onClick) onClick();
 }
 
-float CommandButton::FittingWidth(std::string_view caption) const {
+float CommandButton::WidthFor(float width, std::span<const char* const> captions) const {
   EnsureLoaded();
   auto* button = static_cast<QPushButton*>(widget_);
   const QFontMetrics metrics(button->font());
   QStyleOptionButton option;
   option.initFrom(button);
   const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  const int frame = button->width() - room.width();
-  const QString text = ToQString(caption).remove(QLatin1Char('&'));
-  const int needed = metrics.horizontalAdvance(text) + 2 * metrics.horizontalAdvance(QLatin1Char(' ')) + frame;
-  // One pixel more: the twips read back round to the same pixels.
-  return static_cast<float>(PixelsToTwipsX(needed + 1));
+  const int frame = button->width() - room.width() + 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+  for (const char* caption : captions) {
+    const int text = metrics.horizontalAdvance(ToQString(caption).remove(QLatin1Char('&')));
+    // One pixel more: the twips read back round to the same pixels.
+    width = std::max(width, static_cast<float>(PixelsToTwipsX(text + frame + 1)));
+  }
+  return width;
 }
 
 // --- OptionButton ---------------------------------------------------------------

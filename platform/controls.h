@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -133,9 +134,9 @@ class Label : public Control {
   void SetForeColor(Color color);
   Alignment GetAlignment() const;
   void SetAlignment(Alignment alignment);
-  // The height (twips) that shows caption whole at the label's width, its
-  // words wrapped, in the label's font.
-  float FittingHeight(std::string_view caption) const;
+  // height, or more where one of captions would not show whole at the label's
+  // width, its words wrapped, in the label's font (twips).
+  float HeightFor(float height, std::span<const char* const> captions) const;
   std::function<void()> onClick;
 
  protected:
@@ -191,9 +192,10 @@ class CommandButton : public Control {
   void SetCaption(std::string_view caption);
   // Runs Click as a user's press would (VB's Value = True).
   void Press();
-  // The smallest width (twips) that shows caption whole in the button's font,
-  // with a blank's room between it and the frame on either side.
-  float FittingWidth(std::string_view caption) const;
+  // width, or more where one of captions would not show whole in the
+  // button's font with a blank's room between it and the frame on either
+  // side (twips).
+  float WidthFor(float width, std::span<const char* const> captions) const;
   std::function<void()> onClick;
 
  protected:

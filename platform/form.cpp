@@ -441,7 +441,6 @@ void Form::RunResizeIfNeeded() {
 
 void Form::WindowResized() { RunResizeIfNeeded(); }
 
-
 std::string Form::Caption() const {
   EnsureLoaded();
   return caption_;

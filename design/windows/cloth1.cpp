@@ -1,6 +1,5 @@
 #include "design/windows/cloth1.h"
 
-#include <algorithm>
 #include <string>
 
 #include "base/text.h"
@@ -86,9 +85,10 @@ void Cloth1::Design() {
   }
   // A caption of either language that wraps to more lines than a label's
   // designed height shows gets the height it needs.
-  for (int k = 0; k < 3; ++k)
-    Label1(k).SetHeight(std::max({rowHeight[k], Label1(k).FittingHeight(kEnglish.label1[k]),
-                                  Label1(k).FittingHeight(kFrench.label1[k])}));
+  for (int k = 0; k < 3; ++k) {
+    const char* const captions[] = {kEnglish.label1[k], kFrench.label1[k]};
+    Label1(k).SetHeight(Label1(k).HeightFor(rowHeight[k], captions));
+  }
   Done1.Move(960, 3360, 1572, 372);
   Done1.SetCaption("Done");
 }

@@ -28,10 +28,6 @@ constexpr Color kOrange = Rgb(255, 128, 0);
 constexpr const char* kDevelopCaptions[2] = {"Development", "D\xC3\xA9veloppement"};
 constexpr const char* kQuitCaptions[2] = {"Quit", "Quitter"};
 
-float FittedWidth(const CommandButton& button, float width, const char* const (&captions)[2]) {
-  return std::max({width, button.FittingWidth(captions[0]), button.FittingWidth(captions[1])});
-}
-
 void DesignBar(ScrollBar& bar, const BarSpec& spec) {
   bar.SetMin(spec.min);
   bar.SetMax(spec.max);
@@ -334,9 +330,9 @@ void Create1::Layout() {
   row(Label16, Label15, 50, 380, Npanv2Scroll, 0);
   sailLabel.Move(x0, below(Label16, 150), 2000, 250);
   SailName.Move(x1, sailLabel.Top() - 30, 1250, SailName.Height());
-  Develop.Move(x0 + 30, LfootScroll.Top() - 100, FittedWidth(Develop, x1 - x0 - 200, kDevelopCaptions),
+  Develop.Move(x0 + 30, LfootScroll.Top() - 100, Develop.WidthFor(x1 - x0 - 200, kDevelopCaptions),
                350);
-  Cancel.Move(x1, Develop.Top(), FittedWidth(Cancel, 1250, kQuitCaptions), Develop.Height());
+  Cancel.Move(x1, Develop.Top(), Cancel.WidthFor(1250, kQuitCaptions), Develop.Height());
 }
 
 void Create1::OnResize() {

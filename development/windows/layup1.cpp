@@ -20,10 +20,6 @@ constexpr const char* kCarlsonCaptions[2] = {"Carlson plotter file", "Fichier pl
 constexpr const char* kDxfCaptions[2] = {"DXF file", "Fichier DXF"};
 constexpr const char* kPrintDevCaptions[2] = {"Print development", "Imprimer d\xC3\xA9veloppement"};
 
-float FittedWidth(const CommandButton& button, float width, const char* const (&captions)[2]) {
-  return std::max({width, button.FittingWidth(captions[0]), button.FittingWidth(captions[1])});
-}
-
 }  // namespace
 
 Layup1::Layup1(Program& program) : Form(program.services(), "layup1"), program_(program) {
@@ -106,13 +102,11 @@ void Layup1::OnResize() {
                label1_.Height());
   CommandButton& p0 = plotteur_(0);
   CommandButton& p1 = plotteur_(1);
-  p0.Move(p.Left() + p.Width() + 100, p.Top() + 100, FittedWidth(p0, 2000, kCarlsonCaptions), 500);
-  p1.Move(p.Left() + p.Width() + 100, p0.Top() + p0.Height() + 100,
-          FittedWidth(p1, 2000, kDxfCaptions), 500);
+  p0.Move(p.Left() + p.Width() + 100, p.Top() + 100, p0.WidthFor(2000, kCarlsonCaptions), 500);
+  p1.Move(p.Left() + p.Width() + 100, p0.Top() + p0.Height() + 100, p1.WidthFor(2000, kDxfCaptions), 500);
   printDev_.Move(p1.Left(), p1.Top() + p1.Height() + 655,
-                 FittedWidth(printDev_, 2000, kPrintDevCaptions), printDev_.Height());
-  cancel_.Move(p.Left() + p.Width() + 100, hScroll1_.Top(), FittedWidth(cancel_, 2000, kCancelCaptions),
-               350);
+                 printDev_.WidthFor(2000, kPrintDevCaptions), printDev_.Height());
+  cancel_.Move(p.Left() + p.Width() + 100, hScroll1_.Top(), cancel_.WidthFor(2000, kCancelCaptions), 350);
   DevelopLayup();
 }
 
