@@ -24,14 +24,12 @@ class ScriptedServices : public Services {
   ScriptedServices();
   ~ScriptedServices() override;
 
-  void MsgBox(std::string_view text, std::string_view title) override;  // recorded
   void Beep() override { ++beeps_; }
   ScriptedFileDialog& CMDialog1() override { return cmDialog1_; }
   ScriptedFileDialog& PdfDialog() override { return pdfDialog_; }
   // With a factory set: its surface (the request recorded). Without: the
   // no-printer road, through PdfDialog() and real PDF files.
   std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) override;
-  using Services::MsgBox;
 
   void SetPrinterFactory(PrinterFactory factory) { printerFactory_ = std::move(factory); }
   // A printer that fails as soon as it is opened (RuntimeError 482).
@@ -44,6 +42,7 @@ class ScriptedServices : public Services {
   bool programEnded() const { return quitCalls_ > 0; }
 
  protected:
+  void ShowMessage(std::string_view text, std::string_view title) override;  // recorded, as shown
   void Quit() override { ++quitCalls_; }
 
  private:
