@@ -183,7 +183,7 @@ class CommandButton : public Control {
   CommandButton(Form& form, std::string name, int index = -1);
   std::string Caption() const;  // "&" marks the access key
   void SetCaption(std::string_view caption);
-  // Runs Click as a user's press would (VB's Value = True).
+  // Runs Click as a user's press would, for code and tests.
   void Press();
   std::function<void()> onClick;
 
