@@ -1,6 +1,6 @@
 #pragma once
-// The common file dialog CMDialog1: Open and Save As with the classic
-// properties. One object serves the whole program (Services::CMDialog1()), so
+// The common file dialog CMDialog1: Open and Save As, driven by properties
+// (title, filter, file name, action). One object serves the whole program (Services::CMDialog1()), so
 // every property keeps its value between uses: a property a command does not
 // set keeps what the previous command gave it. The program's dialogs (CMDialog1
 // and the printer's PDF dialog) share one folder memory and one language.
