@@ -89,7 +89,6 @@ constexpr Translation kFrench[] = {
     {"cloth width", "largeur du tissu"},
     {"radial seam width", "largeur des coutures radiales"},
     {"line {}", "ligne {}"},
-    {"{} File", "Fichier {}"},
 };
 
 constexpr std::string_view kHole = "{}";

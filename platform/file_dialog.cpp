@@ -84,7 +84,8 @@ class KindIconProvider : public QAbstractFileIconProvider {
   QString type(const QFileInfo& info) const override {
     if (info.isDir()) return Text("Folder");
     const QString suffix = info.suffix();
-    return suffix.isEmpty() ? Text("File") : Text("{} File").replace(QStringLiteral("{}"), suffix);
+    if (suffix.isEmpty()) return Text("File");
+    return language_ == 0 ? Text("File") + QLatin1Char(' ') + suffix : suffix + QLatin1Char(' ') + Text("File");
   }
 
  private:

@@ -24,7 +24,6 @@ TEST(OwnTexts, FrenchFormsAndTextsThatStay) {
        "Fichier de données voile : la ligne 5 (longueur guindant) contient 40000, hors de 500 à 32000"},
       {"Sail data file: line 12 is longer than 32767 characters",
        "Fichier de données voile : ligne 12 dépasse 32767 caractères"},
-      {"vn6 File", "Fichier vn6"},
       // One form in both languages, or not the program's own.
       {"no horizontal band", "no horizontal band"},
       {"Vantrel6  : Save data file", "Vantrel6  : Save data file"},
