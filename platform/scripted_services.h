@@ -1,14 +1,16 @@
 #pragma once
 // Services for tests: real Qt windows (offscreen), but message boxes are only
 // recorded, file dialogs answer from queues the test fills, the beep is
-// counted, the printer is what the test plugs in (a recording surface) or PDF
-// files through the scripted PdfDialog (never a real printer), and ending the
-// program is recorded instead of quitting.
+// counted, the printer is what the test plugs in (a recording surface), or
+// goes through a scripted print server (platform/scripted_print_server.h) and,
+// with no printer there, to PDF files through the scripted PdfDialog (never a
+// real printer), and ending the program is recorded instead of quitting.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/scripted_print_server.h"
 #include "platform/services.h"
 
 namespace vn6 {
@@ -27,9 +29,13 @@ class ScriptedServices : public Services {
   void Beep() override { ++beeps_; }
   ScriptedFileDialog& CMDialog1() override { return cmDialog1_; }
   ScriptedFileDialog& PdfDialog() override { return pdfDialog_; }
+  // By default the server knows no printer (SetFound NoServer): the no-printer road.
+  ScriptedPrintServer& printServer() override { return printServer_; }
   // With a factory set: its surface (the request recorded). Without: the
-  // no-printer road, through PdfDialog() and real PDF files.
-  std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) override;
+  // common road on the scripted print server (PdfDialog() and real PDF files
+  // when it has no printer).
+  std::unique_ptr<PrintSurface> OpenPrinter(const PrintDestination& found, const PrintRequest& request) override;
+  using Services::OpenPrinter;
 
   void SetPrinterFactory(PrinterFactory factory) { printerFactory_ = std::move(factory); }
   // A printer that fails as soon as it is opened (RuntimeError 482).
@@ -48,6 +54,7 @@ class ScriptedServices : public Services {
  private:
   ScriptedFileDialog cmDialog1_;
   ScriptedFileDialog pdfDialog_;
+  ScriptedPrintServer printServer_;
   PrinterFactory printerFactory_;
   bool printerFails_ = false;
   std::vector<Message> messages_;

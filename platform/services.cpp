@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QTranslator>
 #include <new>
 
 #include "base/errors.h"
 #include "base/own_texts.h"
+#include "platform/cups_print_server.h"
 #include "platform/form_registry.h"
 #include "platform/qt_support.h"
 
@@ -60,7 +60,14 @@ void Services::Dispatch(const std::function<void()>& handler) {
   }
 }
 
-QtServices::QtServices() : cmDialog1_(&forms()), pdfDialog_(&forms()) {
+std::unique_ptr<PrintSurface> Services::OpenPrinter(const PrintDestination& found, const PrintRequest& request) {
+  return OpenPrinterFor(found, printServer(), PdfDialog(), request);
+}
+
+QtServices::QtServices()
+    : cmDialog1_(&forms()),
+      pdfDialog_(&forms()),
+      printServer_(std::make_unique<CupsPrintServer>(std::string(), kPrintServerLimit)) {
   cmDialog1_.ShareMemory(dialogMemory());
   pdfDialog_.ShareMemory(dialogMemory());
 }
@@ -76,11 +83,6 @@ void QtServices::ShowMessage(std::string_view text, std::string_view title) {
 }
 
 void QtServices::Beep() { QApplication::beep(); }
-
-std::unique_ptr<PrintSurface> QtServices::OpenPrinter(const PrintRequest& request) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) return QtPrintSurface::ForDefaultPrinter(request);
-  return AskPdfPrinter(pdfDialog_, request);
-}
 
 void QtServices::Quit() { QCoreApplication::exit(0); }
 

@@ -2,12 +2,8 @@
 // The program's platform services, one object per run (or per test): message
 // boxes, the beep, the common file dialog CMDialog1, the printer, the end of
 // the program, the language of its own texts and of the toolkit's dialogs,
-// and the book of which of our windows is active. The program
-// uses QtServices; tests use ScriptedServices (platform/scripted_services.h),
-// which never blocks.
-//
-// Forms take the Services in their constructor: window classes are built with
-// a Program& and pass program.services() on to Form.
+// and the book of which of our windows is active: QtServices in the program,
+// ScriptedServices (platform/scripted_services.h), which never blocks, in tests.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +11,7 @@
 
 #include "base/print_surface.h"
 #include "platform/file_dialog.h"
+#include "platform/print_server.h"
 #include "platform/printer.h"
 
 class QTranslator;
@@ -49,17 +46,24 @@ class Services {
   // (its own object, so CMDialog1's properties are left alone).
   virtual FileDialog& PdfDialog() = 0;
 
-  // The printer for one print command. With a default printer, a surface on it
-  // (no dialog). Without one, asks once, with PdfDialog() as a Save As dialog
-  // (title "Print to PDF file", filter "PDF files|*.pdf", proposed name
-  // request.proposedName + ".pdf"), for a PDF file name and returns a surface
-  // writing job i to "<chosen less .pdf>-<request.jobs[i]>.pdf". Cancelled:
-  // nullptr (print nothing). Failures: RuntimeError (482 "Printer error" or
-  // the system's text). Use:
-  //   auto printer = services.OpenPrinter({name, {"head", "middle", "bottom"}});
-  //   if (!printer) return;
-  //   PrintHeadSection(model, *printer);   // ... each job ends with EndDoc()
-  virtual std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) = 0;
+  // The print server the printer layer asks for the default printer.
+  virtual PrintServer& printServer() = 0;
+
+  // The printer for one print command, on what the command's one look-up of
+  // the default printer found (printServer().LookUpDefault(), which gives up
+  // after kPrintServerLimit). A printer: a surface handing each job to it (no
+  // dialog). No print server or no default printer: asks once, with
+  // PdfDialog() as a Save As dialog (title "Print to PDF file", filter
+  // "PDF files|*.pdf", proposed name request.sailName + ".pdf"), for a PDF
+  // file name and returns a surface writing job i to
+  // "<chosen less .pdf>-<request.jobs[i]>.pdf"; cancelled: nullptr (print
+  // nothing). Failures, a silent server among them: RuntimeError (482 with
+  // the reason, or the system's text).
+  virtual std::unique_ptr<PrintSurface> OpenPrinter(const PrintDestination& found, const PrintRequest& request);
+  // The same after a look-up of its own.
+  std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) {
+    return OpenPrinter(printServer().LookUpDefault(), request);
+  }
 
   // Ends the program at once: no window's handler runs any more (no Unload,
   // QueryUnload, Deactivate ...), every window is hidden and the event loop is
@@ -89,7 +93,8 @@ class Services {
 };
 
 // The services of the real program: Qt message boxes, Qt file dialogs, the
-// default printer or PDF files, QApplication::beep and quit.
+// default printer of the user's CUPS server or PDF files, QApplication::beep
+// and quit.
 class QtServices : public Services {
  public:
   QtServices();
@@ -97,7 +102,7 @@ class QtServices : public Services {
   void Beep() override;
   FileDialog& CMDialog1() override { return cmDialog1_; }
   FileDialog& PdfDialog() override { return pdfDialog_; }
-  std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) override;
+  PrintServer& printServer() override { return *printServer_; }
 
  protected:
   void ShowMessage(std::string_view text, std::string_view title) override;
@@ -106,6 +111,7 @@ class QtServices : public Services {
  private:
   QtFileDialog cmDialog1_;
   QtFileDialog pdfDialog_;
+  std::unique_ptr<PrintServer> printServer_;
 };
 
 }  // namespace vn6
