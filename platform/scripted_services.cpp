@@ -4,10 +4,13 @@
 
 namespace vn6 {
 
-ScriptedServices::ScriptedServices() = default;
+ScriptedServices::ScriptedServices() {
+  cmDialog1_.ShareMemory(dialogMemory());
+  pdfDialog_.ShareMemory(dialogMemory());
+}
 ScriptedServices::~ScriptedServices() = default;
 
-void ScriptedServices::MsgBox(std::string_view text, std::string_view title) {
+void ScriptedServices::ShowMessage(std::string_view text, std::string_view title) {
   messages_.push_back({std::string(text), std::string(title)});
 }
 

@@ -26,7 +26,6 @@ class ScriptedServices : public Services {
   ScriptedServices();
   ~ScriptedServices() override;
 
-  void MsgBox(std::string_view text, std::string_view title) override;  // recorded
   void Beep() override { ++beeps_; }
   ScriptedFileDialog& CMDialog1() override { return cmDialog1_; }
   ScriptedFileDialog& PdfDialog() override { return pdfDialog_; }
@@ -36,7 +35,6 @@ class ScriptedServices : public Services {
   // common road on the scripted print server (PdfDialog() and real PDF files
   // when it has no printer).
   std::unique_ptr<PrintSurface> OpenPrinter(const PrintDestination& found, const PrintRequest& request) override;
-  using Services::MsgBox;
   using Services::OpenPrinter;
 
   void SetPrinterFactory(PrinterFactory factory) { printerFactory_ = std::move(factory); }
@@ -50,6 +48,7 @@ class ScriptedServices : public Services {
   bool programEnded() const { return quitCalls_ > 0; }
 
  protected:
+  void ShowMessage(std::string_view text, std::string_view title) override;  // recorded, as shown
   void Quit() override { ++quitCalls_; }
 
  private:

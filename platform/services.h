@@ -1,9 +1,9 @@
 #pragma once
 // The program's platform services, one object per run (or per test): message
 // boxes, the beep, the common file dialog CMDialog1, the printer, the end of
-// the program, and the book of which of our windows is active: QtServices
-// in the program, ScriptedServices (platform/scripted_services.h), which never
-// blocks, in tests.
+// the program, the language of its own texts and of the toolkit's dialogs,
+// and the book of which of our windows is active: QtServices in the program,
+// ScriptedServices (platform/scripted_services.h), which never blocks, in tests.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +13,8 @@
 #include "platform/file_dialog.h"
 #include "platform/print_server.h"
 #include "platform/printer.h"
+
+class QTranslator;
 
 namespace vn6 {
 
@@ -25,11 +27,18 @@ class Services {
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
-  // A modal message box with the text, an OK button and the title ("Vantrel6"
-  // when none is given). Returns when it is closed; no Activate runs after it.
-  virtual void MsgBox(std::string_view text, std::string_view title) = 0;
+  // A modal message box with the text (in the program's language where it is
+  // one of its own texts), an OK button and the title ("Vantrel6" when none is
+  // given). Returns when it is closed; no Activate runs after it.
+  void MsgBox(std::string_view text, std::string_view title);
   void MsgBox(std::string_view text) { MsgBox(text, "Vantrel6"); }
   virtual void Beep() = 0;
+
+  // The language of the program's own texts and of the toolkit's dialogs
+  // (buttons, file dialog labels): 0 French, anything else English. The next
+  // dialog follows it.
+  void SetLanguage(Integer language);
+  Integer Language() const { return dialogs_.language; }
 
   // The common file dialog of the whole program (kept properties).
   virtual FileDialog& CMDialog1() = 0;
@@ -71,10 +80,15 @@ class Services {
   FormRegistry& forms() { return *forms_; }
 
  protected:
+  virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
   virtual void Quit() = 0;  // leave the event loop
+  // The folder memory and language that every dialog of the program shares.
+  DialogMemory& dialogMemory() { return dialogs_; }
 
  private:
   std::unique_ptr<FormRegistry> forms_;
+  DialogMemory dialogs_;
+  std::unique_ptr<QTranslator> toolkitFrench_;  // installed while French is chosen
   bool ending_ = false;
 };
 
@@ -85,14 +99,13 @@ class QtServices : public Services {
  public:
   QtServices();
   ~QtServices() override;
-  void MsgBox(std::string_view text, std::string_view title) override;
   void Beep() override;
   FileDialog& CMDialog1() override { return cmDialog1_; }
   FileDialog& PdfDialog() override { return pdfDialog_; }
   PrintServer& printServer() override { return *printServer_; }
-  using Services::MsgBox;
 
  protected:
+  void ShowMessage(std::string_view text, std::string_view title) override;
   void Quit() override;
 
  private:
