@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStyle>
-#include <stdexcept>
 
 #include "base/errors.h"
 #include "base/own_texts.h"
@@ -117,15 +116,6 @@ std::optional<std::string> QtFileDialog::Ask(Mode mode) {
   if (registry_) modal.emplace(*registry_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return FromQString(dialog.selectedFiles().front());
-}
-
-std::optional<std::string> ScriptedFileDialog::Ask(Mode mode) {
-  shown_.push_back({mode, ShownTitle(), ShownFilter(), FileName(), InitDir(), StartFolder(), CancelError()});
-  if (answers_.empty())
-    throw std::logic_error("the scripted file dialog has no answer for \"" + DialogTitle() + "\"");
-  std::optional<std::string> answer = std::move(answers_.front());
-  answers_.pop_front();
-  return answer;
 }
 
 }  // namespace vn6

@@ -4,11 +4,9 @@
 // every property keeps its value between uses: a property a command does not
 // set keeps what the previous command gave it. The program's dialogs (CMDialog1
 // and the printer's PDF dialog) share one folder memory and one language.
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/number_text.h"
 
@@ -97,31 +95,5 @@ class QtFileDialog : public FileDialog {
 // "DXF files (*.dxf)", pairs joined by ";;"; no pair: all files, in the
 // language given.
 std::string QtFilterText(std::string_view filter, Integer language = 1);
-
-// The dialog in tests: never shows anything; answers from a queue the test
-// fills and records the properties it was shown with.
-class ScriptedFileDialog : public FileDialog {
- public:
-  struct Shown {
-    Mode mode;
-    std::string dialogTitle, filter;  // as shown: in the program's language
-    std::string fileName, initDir;
-    std::string startFolder;  // where a real dialog would have opened
-    bool cancelError;
-  };
-  // The next Action confirms this full path.
-  void QueueAnswer(std::string path) { answers_.push_back(std::move(path)); }
-  // The next Action is cancelled.
-  void QueueCancel() { answers_.push_back(std::nullopt); }
-  const std::vector<Shown>& shown() const { return shown_; }
-
- protected:
-  // Without a queued answer an Action throws std::logic_error (a test fault).
-  std::optional<std::string> Ask(Mode mode) override;
-
- private:
-  std::deque<std::optional<std::string>> answers_;
-  std::vector<Shown> shown_;
-};
 
 }  // namespace vn6

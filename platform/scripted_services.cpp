@@ -1,8 +1,19 @@
 #include "platform/scripted_services.h"
 
+#include <stdexcept>
+
 #include "base/errors.h"
 
 namespace vn6 {
+
+std::optional<std::string> ScriptedFileDialog::Ask(Mode mode) {
+  shown_.push_back({mode, ShownTitle(), ShownFilter(), FileName(), InitDir(), StartFolder(), CancelError()});
+  if (answers_.empty())
+    throw std::logic_error("the scripted file dialog has no answer for \"" + DialogTitle() + "\"");
+  std::optional<std::string> answer = std::move(answers_.front());
+  answers_.pop_front();
+  return answer;
+}
 
 ScriptedServices::ScriptedServices() {
   cmDialog1_.ShareMemory(dialogMemory());

@@ -5,15 +5,44 @@
 // goes through a scripted print server (platform/scripted_print_server.h) and,
 // with no printer there, to PDF files through the scripted PdfDialog (never a
 // real printer), and ending the program is recorded instead of quitting.
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file_dialog.h"
 #include "platform/scripted_print_server.h"
 #include "platform/services.h"
 
 namespace vn6 {
+
+// The dialog in tests: never shows anything; answers from a queue the test
+// fills and records the properties it was shown with.
+class ScriptedFileDialog : public FileDialog {
+ public:
+  struct Shown {
+    Mode mode;
+    std::string dialogTitle, filter;  // as shown: in the program's language
+    std::string fileName, initDir;
+    std::string startFolder;  // where a real dialog would have opened
+    bool cancelError;
+  };
+  // The next Action confirms this full path.
+  void QueueAnswer(std::string path) { answers_.push_back(std::move(path)); }
+  // The next Action is cancelled.
+  void QueueCancel() { answers_.push_back(std::nullopt); }
+  const std::vector<Shown>& shown() const { return shown_; }
+
+ protected:
+  // Without a queued answer an Action throws std::logic_error (a test fault).
+  std::optional<std::string> Ask(Mode mode) override;
+
+ private:
+  std::deque<std::optional<std::string>> answers_;
+  std::vector<Shown> shown_;
+};
 
 class ScriptedServices : public Services {
  public:
