@@ -28,22 +28,21 @@ std::string CountText(std::size_t count) {
 
 std::string TwoDigits(int value) { return FormatPattern(Double(value), "00", '.'); }
 
-// The four-letter prefix of a group ("hdlu", ..., "clft").
 const char* GroupPrefix(PanelGroup group) {
   switch (group) {
-    case PanelGroup::HeadLuff: return "hdlu";
-    case PanelGroup::HeadLeech: return "hdle";
+    case PanelGroup::HeadLuff: return kHeadLuffPrefix;
+    case PanelGroup::HeadLeech: return kHeadLeechPrefix;
     case PanelGroup::MiddleLuff:
-    case PanelGroup::MiddleLuffCentre: return "mdlu";
+    case PanelGroup::MiddleLuffCentre: return kMiddleLuffPrefix;
     case PanelGroup::MiddleLeech:
-    case PanelGroup::MiddleLeechCentre: return "mdle";
-    case PanelGroup::MiddleCentre: return "mdce";
+    case PanelGroup::MiddleLeechCentre: return kMiddleLeechPrefix;
+    case PanelGroup::MiddleCentre: return kMiddleCentrePrefix;
     case PanelGroup::TackFan:
-    case PanelGroup::TackFanCentre: return "tklu";
+    case PanelGroup::TackFanCentre: return kTackFanPrefix;
     case PanelGroup::ClewFan:
-    case PanelGroup::ClewFanCentre: return "clle";
-    case PanelGroup::TackFoot: return "tkft";
-    case PanelGroup::ClewFoot: return "clft";
+    case PanelGroup::ClewFanCentre: return kClewFanPrefix;
+    case PanelGroup::TackFoot: return kTackFootPrefix;
+    case PanelGroup::ClewFoot: return kClewFootPrefix;
   }
   return "";
 }

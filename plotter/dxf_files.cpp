@@ -9,22 +9,19 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "development/panel_names.h"
 #include "plotter/dxf_records.h"
 #include "plotter/stroke_font.h"
 
 namespace vn6 {
 namespace {
 
-// In the order the older files are removed.
-constexpr std::array<const char*, 9> kPrefixes = {"hdlu", "hdle", "mdlu", "mdle", "mdce",
-                                                  "tklu", "tkft", "clle", "clft"};
-
 int PrefixIndex(const std::string& name) {
   if (name.size() != 10) return -1;
   if (!(name[4] >= '0' && name[4] <= '9' && name[5] >= '0' && name[5] <= '9')) return -1;
   if (name.compare(6, 4, ".dxf") != 0) return -1;
-  for (std::size_t k = 0; k < kPrefixes.size(); ++k)
-    if (name.compare(0, 4, kPrefixes[k]) == 0) return static_cast<int>(k);
+  for (std::size_t k = 0; k < kPanelPrefixes.size(); ++k)
+    if (name.compare(0, 4, kPanelPrefixes[k]) == 0) return static_cast<int>(k);
   return -1;
 }
 
