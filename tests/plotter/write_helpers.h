@@ -3,7 +3,13 @@
 // written file, and what a writer reported.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +17,7 @@
 #include <vector>
 
 #include "plotter/carlson_file.h"
+#include "plotter/cutting_file.h"
 
 namespace vn6::test {
 
@@ -32,6 +39,45 @@ class ScratchFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// A small file system of its own (a tmpfs mounted for the test), so a test
+// can fill it. Mounting needs root, and a container may refuse it: then
+// mounted() is false and why() says so.
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(std::size_t bytes) {
+    if (::geteuid() != 0) {
+      why_ = "mounting a small file system needs root";
+      return;
+    }
+    const std::string options = "size=" + std::to_string(bytes);
+    if (::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, options.c_str()) != 0) {
+      why_ = std::string("the system refused to mount a small file system: ") +
+             std::strerror(errno);
+      return;
+    }
+    mounted_ = true;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) ::umount2(folder_.path().c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  const std::string& why() const { return why_; }
+  const std::filesystem::path& path() const { return folder_.path(); }
+  // Fills the file system with one file until about `leave` bytes are free.
+  void FillLeaving(std::size_t leave) {
+    struct statvfs st {};
+    ASSERT_EQ(::statvfs(path().c_str(), &st), 0);
+    const std::size_t free = static_cast<std::size_t>(st.f_bavail) * st.f_frsize;
+    ASSERT_GT(free, leave);
+    std::ofstream(path() / "filler", std::ios::binary) << std::string(free - leave, 'f');
+  }
+
+ private:
+  ScratchFolder folder_;
+  bool mounted_ = false;
+  std::string why_;
 };
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
@@ -69,15 +115,19 @@ inline std::vector<PanelSlot> AllPanels(const SailModel& model) {
   return all;
 }
 
-struct Reported {
-  std::string text, title;
-};
+using Reported = CuttingFileFailure;
 
-// A message callback that records every report.
-inline PlotMessage Recorder(std::vector<Reported>& into) {
-  return [&into](const std::string& text, const std::string& title) {
-    into.push_back({text, title});
-  };
+// A failure report that records every failure.
+inline FailureReport Recorder(std::vector<Reported>& into) {
+  return [&into](const CuttingFileFailure& f) { into.push_back(f); };
+}
+
+// The entries of a folder that a writer left behind as temporary files.
+inline std::vector<std::string> TemporaryFiles(const std::filesystem::path& folder) {
+  std::vector<std::string> found;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().filename().string().rfind(".vn6-", 0) == 0) found.push_back(e.path().string());
+  return found;
 }
 
 }  // namespace vn6::test
