@@ -2,6 +2,7 @@
 // The drawing surface the views draw on: a picture box on screen, a recording
 // canvas in tests. Coordinates are in the picture's own units.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ constexpr Color Rgb(int r, int g, int b) {
   return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
 }
 constexpr Color kBlack = Rgb(0, 0, 0);
+
+// Measures a text in a window's own font (not a picture's), in twips.
+using TextMeasure = std::function<float(std::string_view)>;
 
 enum class LineStyle { Solid = 0, Dotted = 2 };
 

@@ -54,6 +54,7 @@ void OffsetNormal(const Single& x1, const Single& y1, Single& x2, Single& y2, co
 
 void ComputeSail(SailModel& model, Integer luff, Integer leech, Integer foot, Integer girth,
                  Integer footAngleBar, Integer npanelBar) {
+  ++model.mesh.Computation;
   Development& dev = model.dev;
   dev.h2y.Erase();
   dev.h2x.Erase();

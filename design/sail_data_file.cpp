@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "base/errors.h"
 #include "base/text.h"
@@ -18,8 +20,8 @@ namespace {
 
 constexpr int kLineCount = 21;
 constexpr std::size_t kLongestLine = 32767;
-const char* const kHeader = "Vantrel6 ";
-const char* const kEndLine = "EOF ";
+constexpr const char* kHeader = "Vantrel6 ";
+constexpr const char* kEndLine = "EOF ";
 const char* const kFileProblem = "Sail data file: ";
 
 // The line reader over any byte source: next() gives a byte (0..255) or -1
@@ -73,12 +75,8 @@ class NumberLine {
     return v;
   }
 
-  Integer Int(const BarSpec& bar) const { return Int(bar.min, bar.max); }
-
   Single Real() const { return ToSingleSaturated(ParseLeadingNumber(text_)); }
 
-  // lo and hi are the Singles of the range's ends, so a value written as
-  // " .47" reads back inside 0.47 .. 1.3.
   Single Real(Single lo, Single hi, const char* range) const {
     const Single v = Real();
     if (!(v >= lo && v <= hi))
@@ -110,103 +108,224 @@ Lines ReadLines(Next&& next) {
   return lines;
 }
 
-SailDataRecord CheckLines(const Lines& lines) {
-  auto line = [&](int k, const char* what) { return NumberLine(lines[k], k, what); };
+// How the reader checks an Integer line: against lo..hi, or as an even
+// number in lo..hi, or against lo..hi and then four rows below seam H1.
+enum class IntegerRule { kRange, kEven, kBelowSeamH1 };
+struct IntegerRange {
+  Integer lo, hi;
+  IntegerRule rule = IntegerRule::kRange;
+};
+constexpr IntegerRange BarRange(const BarSpec& bar) { return {bar.min, bar.max}; }
 
+// The range of a Single line: lo..hi, the ends as Singles (so a value written
+// as " .47" reads back inside 0.47 .. 1.3), and text, the range as the
+// reader's message gives it. A line without a text is not checked.
+struct SingleRange {
+  Single lo = 0, hi = 0;
+  const char* text = nullptr;
+};
+inline constexpr SingleRange kUnchecked{};
+
+struct NoRange {};  // a text line is taken as it is
+
+template <class T>
+using RangeOf = std::conditional_t<std::is_same_v<T, Integer>, IntegerRange,
+                                   std::conditional_t<std::is_same_v<T, Single>, SingleRange,
+                                                      NoRange>>;
+
+// A line that carries a field: its number, the name the reader's messages
+// give it, the range the reader accepts, the model's field
+// ((model.*group).*field) and the record's.
+template <class T, class Group>
+struct FieldLine {
+  int line;
+  const char* label;
+  RangeOf<T> range;
+  Group SailModel::*group;
+  T Group::*field;
+  T SailDataRecord::*record;
+};
+
+// The kinds of field line: a text, an Integer, a Single.
+template <class Group>
+constexpr FieldLine<std::string, Group> TextLine(int line, const char* label,
+                                                 Group SailModel::*group,
+                                                 std::string Group::*field,
+                                                 std::string SailDataRecord::*record) {
+  return {line, label, {}, group, field, record};
+}
+template <class Group>
+constexpr FieldLine<Integer, Group> IntegerLine(int line, const char* label, IntegerRange range,
+                                                Group SailModel::*group, Integer Group::*field,
+                                                Integer SailDataRecord::*record) {
+  return {line, label, range, group, field, record};
+}
+template <class Group>
+constexpr FieldLine<Single, Group> SingleLine(int line, const char* label, SingleRange range,
+                                              Group SailModel::*group, Single Group::*field,
+                                              Single SailDataRecord::*record) {
+  return {line, label, range, group, field, record};
+}
+
+// A line of fixed text, which the reader drops; the end line is followed by
+// the sail name.
+struct FixedLine {
+  int line;
+  const char* text;
+  bool withName;
+};
+
+using R = SailDataRecord;
+using M = SailModel;
+using SP = SailParameters;
+using CP = ClothParameters;
+using PL = PanelLayout;
+using FI = SailFileImage;
+
+// The file, line by line: the reader, the writer and both directions of the
+// copy go through this table alone.
+constexpr auto kDataLines = std::make_tuple(
+    FixedLine{1, kHeader, false},
+    TextLine(2, "sail name", &M::sail, &SP::SailFileName, &R::SailFileName),
+    TextLine(3, "first cloth name", &M::cloth, &CP::ClothHorizontal, &R::ClothHorizontal),
+    TextLine(4, "second cloth name", &M::cloth, &CP::ClothVertical, &R::ClothVertical),
+    IntegerLine(5, "luff length", BarRange(kLluffBar),
+                &M::fileImage, &FI::FileLuff, &R::FileLuff),
+    IntegerLine(6, "leech length", BarRange(kLleechBar),
+                &M::fileImage, &FI::FileLeech, &R::FileLeech),
+    IntegerLine(7, "foot length", BarRange(kLfootBar),
+                &M::fileImage, &FI::FileFoot, &R::FileFoot),
+    IntegerLine(8, "middle girth", BarRange(kGirthBar),
+                &M::fileImage, &FI::FileGirth, &R::FileGirth),
+    IntegerLine(9, "ellipticity setting", BarRange(kEllipBar),
+                &M::fileImage, &FI::FileEllipticity, &R::FileEllipticity),
+    IntegerLine(10, "vertical factor", BarRange(kVerticalFactorBar),
+                &M::sail, &SP::VerticalFactor, &R::VerticalFactor),
+    SingleLine(11, "foot roach", {kFootRoachBar.min, kFootRoachBar.max, "0 to 30"},
+               &M::sail, &SP::FootRoach, &R::FootRoach),
+    SingleLine(12, "half-angle of the foot arc", {0.47f, 1.30f, "0.47 to 1.30"},
+               &M::sail, &SP::FootAngle, &R::FootAngle),
+    IntegerLine(13, "twist setting", BarRange(kTwistBar),
+                &M::fileImage, &FI::FileTwist, &R::FileTwist),
+    IntegerLine(14, "row of seam H1", BarRange(kMitre1Bar),
+                &M::layout, &PL::Mitre1, &R::Mitre1),
+    IntegerLine(15, "row of seam H2", {kMitre2Bar.min, kMitre2Bar.max, IntegerRule::kBelowSeamH1},
+                &M::layout, &PL::Mitre2, &R::Mitre2),
+    IntegerLine(16, "number of head panels", {6, 64, IntegerRule::kEven},
+                &M::layout, &PL::HeadPanels, &R::HeadPanels),
+    IntegerLine(17, "central offset", {0, 2},
+                &M::layout, &PL::CentralOffset, &R::CentralOffset),
+    IntegerLine(18, "number of bottom panels", BarRange(kNpanv2Bar),
+                &M::layout, &PL::BottomPanels, &R::BottomPanels),
+    SingleLine(19, "cloth width", kUnchecked,
+               &M::cloth, &CP::ClothWidth, &R::ClothWidth),
+    SingleLine(20, "radial seam width", {5, 50, "5 to 50"},
+               &M::cloth, &CP::RadialSeamWidth, &R::RadialSeamWidth),
+    FixedLine{21, kEndLine, true});
+
+constexpr bool LinesInOrder() {
+  int next = 1;
+  bool inOrder = true;
+  std::apply([&](const auto&... l) { ((inOrder = inOrder && l.line == next++), ...); },
+             kDataLines);
+  return inOrder && next == kLineCount + 1;
+}
+static_assert(LinesInOrder(), "one table row per line, in line order");
+
+template <class Visit>
+void ForEachLine(Visit&& visit) {
+  std::apply([&](const auto&... l) { (visit(l), ...); }, kDataLines);
+}
+
+template <class>
+inline constexpr bool kIsFixed = false;
+template <>
+inline constexpr bool kIsFixed<FixedLine> = true;
+
+// Every field line, skipping the fixed ones.
+template <class Visit>
+void ForEachField(Visit&& visit) {
+  ForEachLine([&]<class L>(const L& l) {
+    if constexpr (!kIsFixed<L>) visit(l);
+  });
+}
+
+void Check(const FixedLine&, const Lines&, SailDataRecord&) {}
+
+template <class Group>
+void Check(const FieldLine<std::string, Group>& l, const Lines& lines, SailDataRecord& r) {
+  r.*l.record = lines[l.line];
+}
+
+template <class Group>
+void Check(const FieldLine<Integer, Group>& l, const Lines& lines, SailDataRecord& r) {
+  const NumberLine number(lines[l.line], l.line, l.label);
+  const IntegerRange& range = l.range;
+  switch (range.rule) {
+    case IntegerRule::kRange:
+      r.*l.record = number.Int(range.lo, range.hi);
+      break;
+    case IntegerRule::kEven: {
+      const Integer v = number.ToInt();
+      if (v < range.lo || v > range.hi || v % 2 != 0)
+        number.Fail(kErrInvalidProperty, "holds " + std::to_string(v) +
+                                             ", not an even number from " +
+                                             std::to_string(range.lo) + " to " +
+                                             std::to_string(range.hi));
+      r.*l.record = v;
+      break;
+    }
+    case IntegerRule::kBelowSeamH1: {
+      const Integer v = number.Int(range.lo, range.hi);
+      if (v < r.Mitre1 + 4)
+        number.Fail(kErrInvalidProperty, "holds " + std::to_string(v) +
+                                             ", less than four rows below seam H1 (" +
+                                             std::to_string(r.Mitre1) + ")");
+      r.*l.record = v;
+      break;
+    }
+  }
+}
+
+template <class Group>
+void Check(const FieldLine<Single, Group>& l, const Lines& lines, SailDataRecord& r) {
+  const NumberLine number(lines[l.line], l.line, l.label);
+  r.*l.record = l.range.text ? number.Real(l.range.lo, l.range.hi, l.range.text) : number.Real();
+}
+
+SailDataRecord CheckLines(const Lines& lines) {
   SailDataRecord r;
-  r.SailFileName = lines[2];
-  r.ClothHorizontal = lines[3];
-  r.ClothVertical = lines[4];
-  r.FileLuff = line(5, "luff length").Int(kLluffBar);
-  r.FileLeech = line(6, "leech length").Int(kLleechBar);
-  r.FileFoot = line(7, "foot length").Int(kLfootBar);
-  r.FileGirth = line(8, "middle girth").Int(kGirthBar);
-  r.FileEllipticity = line(9, "ellipticity setting").Int(kEllipBar);
-  r.VerticalFactor = line(10, "vertical factor").Int(kVerticalFactorBar);
-  r.FootRoach = line(11, "foot roach").Real(kFootRoachBar.min, kFootRoachBar.max, "0 to 30");
-  r.FootAngle = line(12, "half-angle of the foot arc").Real(0.47f, 1.30f, "0.47 to 1.30");
-  r.FileTwist = line(13, "twist setting").Int(kTwistBar);
-  r.Mitre1 = line(14, "row of seam H1").Int(kMitre1Bar);
-  {
-    const NumberLine mitre2 = line(15, "row of seam H2");
-    r.Mitre2 = mitre2.Int(kMitre2Bar);
-    if (r.Mitre2 < r.Mitre1 + 4)
-      mitre2.Fail(kErrInvalidProperty, "holds " + std::to_string(r.Mitre2) +
-                                           ", less than four rows below seam H1 (" +
-                                           std::to_string(r.Mitre1) + ")");
-  }
-  {
-    const NumberLine panels = line(16, "number of head panels");
-    r.HeadPanels = panels.ToInt();
-    if (r.HeadPanels < 6 || r.HeadPanels > 64 || r.HeadPanels % 2 != 0)
-      panels.Fail(kErrInvalidProperty,
-                  "holds " + std::to_string(r.HeadPanels) + ", not an even number from 6 to 64");
-  }
-  r.CentralOffset = line(17, "central offset").Int(0, 2);
-  r.BottomPanels = line(18, "number of bottom panels").Int(kNpanv2Bar);
-  r.ClothWidth = line(19, "cloth width").Real();
-  r.RadialSeamWidth = line(20, "radial seam width").Real(5, 50, "5 to 50");
+  ForEachLine([&](const auto& l) { Check(l, lines, r); });
   return r;
 }
 
-// Every field the file carries, paired with its place in the model: the one
-// list both directions of the copy go through.
-template <class Model, class Record, class Pair>
-void PairFields(Model& m, Record& r, Pair pair) {
-  pair(m.sail.SailFileName, r.SailFileName);
-  pair(m.cloth.ClothHorizontal, r.ClothHorizontal);
-  pair(m.cloth.ClothVertical, r.ClothVertical);
-  pair(m.fileImage.FileLuff, r.FileLuff);
-  pair(m.fileImage.FileLeech, r.FileLeech);
-  pair(m.fileImage.FileFoot, r.FileFoot);
-  pair(m.fileImage.FileGirth, r.FileGirth);
-  pair(m.fileImage.FileEllipticity, r.FileEllipticity);
-  pair(m.sail.VerticalFactor, r.VerticalFactor);
-  pair(m.sail.FootRoach, r.FootRoach);
-  pair(m.sail.FootAngle, r.FootAngle);
-  pair(m.fileImage.FileTwist, r.FileTwist);
-  pair(m.layout.Mitre1, r.Mitre1);
-  pair(m.layout.Mitre2, r.Mitre2);
-  pair(m.layout.HeadPanels, r.HeadPanels);
-  pair(m.layout.CentralOffset, r.CentralOffset);
-  pair(m.layout.BottomPanels, r.BottomPanels);
-  pair(m.cloth.ClothWidth, r.ClothWidth);
-  pair(m.cloth.RadialSeamWidth, r.RadialSeamWidth);
+std::string LineText(const FixedLine& l, const SailDataRecord& r) {
+  return l.withName ? l.text + r.SailFileName : l.text;
+}
+template <class Group>
+std::string LineText(const FieldLine<std::string, Group>& l, const SailDataRecord& r) {
+  return r.*l.record;
+}
+template <class Group>
+std::string LineText(const FieldLine<Integer, Group>& l, const SailDataRecord& r) {
+  return NumberText(static_cast<int>(r.*l.record));
+}
+template <class Group>
+std::string LineText(const FieldLine<Single, Group>& l, const SailDataRecord& r) {
+  return NumberText(r.*l.record);
 }
 
 }  // namespace
 
 SailDataRecord SailDataFromModel(const SailModel& m) {
   SailDataRecord r;
-  PairFields(m, r, []<class T>(const T& model, T& record) { record = model; });
+  ForEachField([&](const auto& l) { r.*l.record = (m.*l.group).*l.field; });
   return r;
 }
 
 std::string SailDataFileText(const SailDataRecord& r) {
   std::string out;
-  auto line = [&out](const std::string& text) { out += text + "\r\n"; };
-  auto integer = [&](Integer v) { line(NumberText(static_cast<int>(v))); };
-  line(kHeader);
-  line(r.SailFileName);
-  line(r.ClothHorizontal);
-  line(r.ClothVertical);
-  integer(r.FileLuff);
-  integer(r.FileLeech);
-  integer(r.FileFoot);
-  integer(r.FileGirth);
-  integer(r.FileEllipticity);
-  integer(r.VerticalFactor);
-  line(NumberText(r.FootRoach));
-  line(NumberText(r.FootAngle));
-  integer(r.FileTwist);
-  integer(r.Mitre1);
-  integer(r.Mitre2);
-  integer(r.HeadPanels);
-  integer(r.CentralOffset);
-  integer(r.BottomPanels);
-  line(NumberText(r.ClothWidth));
-  line(NumberText(r.RadialSeamWidth));
-  line(kEndLine + r.SailFileName);
+  ForEachLine([&](const auto& l) { out += LineText(l, r) + "\r\n"; });
   return out;
 }
 
@@ -305,7 +424,7 @@ void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
 }
 
 void ApplySailDataRecord(SailModel& m, const SailDataRecord& r) {
-  PairFields(m, r, []<class T>(T& model, const T& record) { model = record; });
+  ForEachField([&](const auto& l) { (m.*l.group).*l.field = r.*l.record; });
 }
 
 std::vector<BarSetting> OpenBarSettings(const SailDataRecord& r, Integer mitre2BarNow) {

@@ -5,6 +5,7 @@
 //
 // Texts are kept as the bytes they came with (a sail data file's 8-bit code
 // page, or ASCII typed by the user), so a file's text is written back as read.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,8 @@ struct SailMeasures {
 using MeshArray = Array2<Single, -kMaxMeridian, kMaxMeridian, 0, 42>;
 struct SailMesh {
   MeshArray MeshX, MeshY, MeshZ;
+  // Counts the computations of the mesh: names the one the model holds.
+  std::uint64_t Computation = 0;
 };
 
 // Copies of six bars as they travel to and from the sail data file.
@@ -84,6 +87,9 @@ struct Development {
   Array2<Single, -66, 66, -1, 1> h2x, h2y;
   // (point -64..64, column 0..2): ends of the bottom panels' seams
   Array2<Single, -64, 64, 0, 2> bpx, bpy;
+  // The mesh computation these panels were developed from; the panels are
+  // of the current sail only while it equals SailMesh::Computation.
+  std::uint64_t MeshComputation = 0;
 };
 
 struct SailModel {

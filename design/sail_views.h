@@ -2,7 +2,6 @@
 // The editor's picture of the computed sail: a front view with the seam
 // layout, a plan view below it and a side view to its right, and the names of
 // the edges and corners.
-#include <functional>
 #include <string_view>
 
 #include "base/canvas.h"
@@ -18,11 +17,9 @@ void FitSailDrawing(const Canvas& picture, const SailMeasures& measures, Single&
 // fitted to the current mesh.
 void DrawSailViews(Canvas& picture, const SailModel& model);
 
-// Measures a text in the editor window's font, in twips.
-using TextMeasure = std::function<float(std::string_view)>;
-
 // Prints "Luff", "Leech", "Head", "Tack", "Clew" (French for Language 0)
-// beside the edges and corners, without clearing the picture.
+// beside the edges and corners, without clearing the picture; the texts are
+// measured in the editor window's font.
 void DrawCornerNames(Canvas& picture, const SailModel& model, const TextMeasure& windowTextWidth);
 
 // Row on which the j-th bottom seam from the centre line starts (j = 0..B).

@@ -68,6 +68,7 @@ void ApplyCentralOffset(SailModel& model) {
       dev.bpy(u, 0) = step * static_cast<Single>(u);
     }
   }
+  dev.MeshComputation = model.mesh.Computation;  // the development is now whole
 }
 
 }  // namespace vn6

@@ -5,10 +5,9 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "base/pi.h"
 
 namespace vn6::develop {
-
-inline constexpr double kPi = 3.141592653589;
 
 // Any of A, B, C may be null; the ones given get exactly what TriangleAngles
 // gives them.

@@ -7,7 +7,6 @@
 
 namespace vn6 {
 
-using develop::kPi;
 using develop::MeshDistance;
 using develop::TriangleAngleParts;
 
@@ -116,6 +115,10 @@ BandOutcome DevelopBottomSection(SailModel& model) {
     }
   }
   return BandOutcome::Developed;
+}
+
+bool DevelopmentIsCurrent(const SailModel& model) {
+  return model.dev.MeshComputation == model.mesh.Computation;
 }
 
 }  // namespace vn6

@@ -37,7 +37,12 @@ void DevelopHeadSection(SailModel& model);
 
 // Places the seam junctions on seam H2 by CentralOffset (h1x/h1y layer 2 and
 // h2x/h2y layer -1, points +-1..+-(N+1)) and the ends of the bottom panels'
-// seams (bpx/bpy column 0, points 0..BottomPanels). Runs after both bands.
+// seams (bpx/bpy column 0, points 0..BottomPanels). Runs after both bands,
+// and marks the development as one of the mesh the model holds.
 void ApplyCentralOffset(SailModel& model);
+
+// True while no computation of the sail has run since the last development:
+// the arrays are the panels of the mesh the model holds.
+bool DevelopmentIsCurrent(const SailModel& model);
 
 }  // namespace vn6

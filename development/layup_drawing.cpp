@@ -127,7 +127,7 @@ void DrawHeadSection(const SailModel& model, Canvas& c, SegH1Array& segH1) {
   c.Print(GroupLabel(kHeadLuffPrefix, n / 2));
 }
 
-void DrawMiddleSection(const SailModel& model, Canvas& c, const TextWidthFn& windowTextWidth) {
+void DrawMiddleSection(const SailModel& model, Canvas& c, const TextMeasure& windowTextWidth) {
   const int n = model.layout.HeadPanels;
   const int m1 = model.layout.Mitre1;
   const Development& d = model.dev;
@@ -161,7 +161,7 @@ void DrawMiddleSection(const SailModel& model, Canvas& c, const TextWidthFn& win
   for (int i = 2; i <= n - 2; i += 2) Line(c, h1(-i, 0), h1(-(i + 1), 2), kLuff);
 }
 
-void DrawBottomSection(const SailModel& model, Canvas& c, const TextWidthFn& windowTextWidth) {
+void DrawBottomSection(const SailModel& model, Canvas& c, const TextMeasure& windowTextWidth) {
   const int n = model.layout.HeadPanels;
   const int m1 = model.layout.Mitre1;
   const int bottom = model.layout.BottomPanels;

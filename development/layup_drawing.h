@@ -9,16 +9,12 @@
 #include "base/indexed_array.h"
 #include "base/number_text.h"
 #include "design/sail_model.h"
-#include "design/sail_views.h"
 #include "development/panel_names.h"
 
 namespace vn6 {
 
 // Chords of seam H1 between neighbouring meridians (k-1, k), millimetres.
 using SegH1Array = Array1<Single, -kMaxMeridian, kMaxMeridian>;
-
-// The window's own text-width measure (its font, not the picture's).
-using TextWidthFn = TextMeasure;
 
 // Origin and scale (twips per millimetre) that fit the sail into the picture.
 void FitLayupDrawing(const SailModel& model, const Canvas& picture, Single& x0, Single& y0,
@@ -27,8 +23,8 @@ void FitLayupDrawing(const SailModel& model, const Canvas& picture, Single& x0, 
 // The three sections, drawn on a cleared picture with model.frame set and the
 // development of the same sail done.
 void DrawHeadSection(const SailModel& model, Canvas& picture, SegH1Array& segH1);
-void DrawMiddleSection(const SailModel& model, Canvas& picture, const TextWidthFn& windowTextWidth);
-void DrawBottomSection(const SailModel& model, Canvas& picture, const TextWidthFn& windowTextWidth);
+void DrawMiddleSection(const SailModel& model, Canvas& picture, const TextMeasure& windowTextWidth);
+void DrawBottomSection(const SailModel& model, Canvas& picture, const TextMeasure& windowTextWidth);
 
 // The colours of the lay-up picture.
 namespace layup_colors {

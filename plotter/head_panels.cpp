@@ -1,12 +1,13 @@
 #include "plotter/head_panels.h"
 
 #include "base/errors.h"
+#include "base/pi.h"
 #include "plotter/outline.h"
 
 namespace vn6 {
 
 namespace {
-constexpr Double kHeadPi = 3.141592653589;
+constexpr Double kHeadPi = kPi;
 
 PlotPoint HeadPoint(const Development& dev, int meridian, int row, int line) {
   return {dev.hdx(meridian, row, line), dev.hdy(meridian, row, line)};

@@ -3,17 +3,18 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "base/pi.h"
 
 namespace vn6 {
 
 namespace {
-constexpr Double kHalfTurn = 3.14159265359;
-constexpr Double kQuarterTurn = 1.570796326795;
-constexpr Double kThreeQuarterTurn = 4.712388980385;
-constexpr Double kFullTurn = 6.28318530718;
-// The turn onto the axis uses its own literals.
-constexpr Double kTurnPi = 3.141592653589;
-constexpr Double kTurnHalfPi = 1.5707963267945;
+constexpr Double kHalfTurn = kPiShort;
+constexpr Double kQuarterTurn = kHalfPiShort;
+constexpr Double kThreeQuarterTurn = kThreeHalvesPiShort;
+constexpr Double kFullTurn = kTwoPiShort;
+// The turn onto the axis takes the longer pi.
+constexpr Double kTurnPi = kPi;
+constexpr Double kTurnHalfPi = kPi / 2;
 constexpr Single kTurnCentre = 1000;
 
 // A quotient of Singles, as a Single; beyond the range it is an overflow.

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "base/pi.h"
 #include "plotter/dxf_records.h"
 
 namespace vn6 {
 namespace {
-
-constexpr Double kPi = 3.141592653589;
 
 // One point list per glyph, in drawing order; a stroke that needs the pen
 // lifted runs back over a line already drawn.

@@ -139,6 +139,16 @@ void Layup1::OnDeactivate() {
 
 void Layup1::OnUnload(bool& /*cancel*/) { program_.menu1().Show(); }
 
+void Layup1::DevelopIfStale() {
+  const SailModel& m = program_.model();
+  if (DevelopmentIsCurrent(m)) return;
+  // The bars take the model's settings first, as at an activation; a bar that
+  // changes develops through its own handler.
+  hScroll1_.SetValue(HeldCentralOffset(m.layout.CentralOffset));
+  vScroll1_.SetValue(HeldBottomPanels(m.layout.BottomPanels));
+  if (!DevelopmentIsCurrent(m)) DevelopLayup();
+}
+
 void Layup1::DevelopLayup() {
   SailModel& m = program_.model();
   m.layout.CentralOffset = hScroll1_.Value();
@@ -173,7 +183,7 @@ void Layup1::DevelopLayup() {
   if (DevelopBottomSection(m) == BandOutcome::NoHorizontalBand)
     services().MsgBox(kNoHorizontalBandText);
   ApplyCentralOffset(m);
-  const TextWidthFn windowWidth = [this](std::string_view t) { return TextWidth(t); };
+  const TextMeasure windowWidth = [this](std::string_view t) { return TextWidth(t); };
   DrawHeadSection(m, picture1_, segH1_);
   DrawMiddleSection(m, picture1_, windowWidth);
   DrawBottomSection(m, picture1_, windowWidth);

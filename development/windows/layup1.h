@@ -28,6 +28,10 @@ class Layup1 : public Form {
   // to the editor, develops the head panels and both bands, places the seam
   // junctions and draws the result.
   void DevelopLayup();
+  // Develops again when the sail was computed anew since the last development
+  // (the editor refreshed while this window stayed active), so that what is
+  // saved or printed is always the sail the editor holds.
+  void DevelopIfStale();
   // How many developments have run since the program started (for tests).
   int DevelopCount() const { return developCount_; }
 

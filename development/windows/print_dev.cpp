@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "design/windows/program.h"
 #include "development/printed_development.h"
+#include "development/windows/layup1.h"
 #include "platform/services.h"
 
 namespace vn6 {
@@ -13,6 +14,7 @@ namespace vn6 {
 void PrintDevClick(Program& program) {
   const SailModel& model = program.model();
   Services& services = program.services();
+  program.layup1().DevelopIfStale();
   try {
     std::unique_ptr<PrintSurface> printer =
         services.OpenPrinter({model.sail.SailFileName, {"head", "middle", "bottom"}});

@@ -69,6 +69,7 @@ void SaveDxf(Program& program, FileDialog& dialog) {
 void PlotteurClick(Program& program, Integer index) {
   SailModel& model = program.model();
   model.sail.SailFileName = UpperAscii(model.sail.SailFileName);
+  if (index == 0 || index == 1) program.layup1().DevelopIfStale();
   FileDialog& dialog = program.services().CMDialog1();
   dialog.SetCancelError(true);
   const char* title = index == 0 ? "Layup File Carlson" : "Layup File DXF";
