@@ -149,6 +149,10 @@ void WriteWholeFile(const std::string& path, const std::function<void(LineOutput
   }
 }
 
+void ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  WriteWholeFile(path, [bytes](LineOutput& out) { out.Write(bytes); });
+}
+
 std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   // Opened without waiting (a FIFO with no writer would hold the open), then
   // looked at before a byte is read.
@@ -162,7 +166,7 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   if (::fstat(fd, &st) != 0) throw FileError(errno);
   if (!S_ISREG(st.st_mode)) throw NotARegularFile();
   const RuntimeError tooLarge(kErrPathFileAccess,
-                              "Larger than " + std::to_string(maxBytes) + " bytes");
+                              "File larger than " + std::to_string(maxBytes) + " bytes");
   if (static_cast<std::size_t>(st.st_size) > maxBytes) throw tooLarge;
   std::string bytes;
   char chunk[8192];

@@ -90,6 +90,9 @@ class OutputFile : public LineOutput {
 void WriteWholeFile(const std::string& path, const std::function<void(LineOutput&)>& write,
                     const FileCalls& calls = SystemFileCalls());
 
+// The whole new content of the file at path.
+void ReplaceFileContents(const std::string& path, std::string_view bytes);
+
 // The bytes of the regular file at path (or the file a link names). Anything
 // else (a FIFO, a device, a folder) is refused without waiting on it, and so
 // is a file of more than maxBytes bytes, before it is read. Failures raise a

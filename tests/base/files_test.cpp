@@ -145,7 +145,7 @@ TEST(OutputFile, OnlyARegularFileOrANewNameIsATarget) {
   ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
   fs::create_directory(dir.File("folder"));
   fs::create_symlink(dir.File("fifo"), dir.File("link-to-fifo"));
-  for (const std::string target :
+  for (const std::string& target :
        {dir.File("fifo"), dir.File("folder"), dir.File("link-to-fifo"), std::string("/dev/null")}) {
     try {
       OutputFile out(target);
@@ -168,7 +168,7 @@ TEST(ReadRegularFile, BytesOfAFileAndRefusalsOfTheRest) {
   EXPECT_EQ(ReadRegularFile(dir.File("link"), 3), "abc");
   Put(dir.File("big"), "abcd");
   ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
-  for (const std::string path : {dir.File("big"), dir.File("fifo"), std::string("/dev/zero"),
+  for (const std::string& path : {dir.File("big"), dir.File("fifo"), std::string("/dev/zero"),
                                  dir.File("missing")}) {
     EXPECT_THROW(ReadRegularFile(path, 3), RuntimeError) << path;
   }
