@@ -190,6 +190,27 @@ TEST(CarlsonFile, FullDiskKeepsTheOldFile) {
   EXPECT_TRUE(test::TemporaryFiles(fs.path()).empty());
 }
 
+// In a folder whose files cannot be removed, a failed save leaves its
+// temporary file behind, and the message says so and names it.
+TEST(CarlsonFile, ATemporaryFileThatCannotBeRemovedIsReported) {
+  test::AppendOnlyFolder dir;
+  auto model = DevelopedSail({});
+  const std::filesystem::path file = dir.path() / "NEW_SPI.vp6";
+  ASSERT_TRUE(F_plot(*model, file, 8, '.', nullptr));
+  const std::string good = test::ReadBytes(file);
+  if (!dir.Make()) GTEST_SKIP() << dir.why();
+  model->sail.SailFileName = "CHANGED";
+  std::vector<test::Reported> reports;
+  EXPECT_FALSE(F_plot(*model, file, 8, '.', test::Recorder(reports)));
+  ASSERT_EQ(reports.size(), 1u);
+  const std::vector<std::string> left = test::TemporaryFiles(dir.path());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_NE(reports[0].text.find("the temporary file " + left[0] + " could not be removed"),
+            std::string::npos)
+      << reports[0].text;
+  EXPECT_EQ(test::ReadBytes(file), good);
+}
+
 TEST(CarlsonFile, BuildFailureWritesNoFile) {
   test::ScratchFolder dir;
   auto model = DevelopedSail({});

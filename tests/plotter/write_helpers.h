@@ -3,6 +3,9 @@
 // written file, and what a writer reported.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -77,6 +80,51 @@ class SmallFileSystem {
  private:
   ScratchFolder folder_;
   bool mounted_ = false;
+  std::string why_;
+};
+
+// A folder in which files can be made but not removed or renamed over (the
+// append-only attribute). Setting it needs root and a file system that has
+// it: otherwise made() is false and why() says so. The attribute is taken
+// off again at the end, so the folder can go.
+class AppendOnlyFolder {
+ public:
+  AppendOnlyFolder() = default;
+  ~AppendOnlyFolder() { Set(false); }
+  // Makes the folder append-only; files put in before stay removable only
+  // by taking the attribute off.
+  bool Make() {
+    if (::geteuid() != 0) {
+      why_ = "only root may make a folder append-only";
+      return false;
+    }
+    if (!Set(true)) {
+      why_ = std::string("this file system has no append-only folders: ") + std::strerror(errno);
+      return false;
+    }
+    made_ = true;
+    return true;
+  }
+  const std::string& why() const { return why_; }
+  const std::filesystem::path& path() const { return folder_.path(); }
+
+ private:
+  bool Set(bool on) {
+    const int fd = ::open(folder_.path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+      flags = on ? (flags | FS_APPEND_FL) : (flags & ~FS_APPEND_FL);
+      ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    const int e = errno;
+    ::close(fd);
+    errno = e;
+    return ok;
+  }
+  ScratchFolder folder_;
+  bool made_ = false;
   std::string why_;
 };
 
