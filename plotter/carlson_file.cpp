@@ -1,19 +1,17 @@
 #include "plotter/carlson_file.h"
 
 #include <ctime>
+#include <utility>
 
 #include "base/errors.h"
+#include "base/print_surface.h"
 
 namespace vn6 {
 namespace {
 
-// Two print items: the second starts at the next print zone of 14 columns.
-std::string TwoItems(const std::string& first, const std::string& second) {
-  const std::size_t zone = (first.size() / 14 + 1) * 14;
-  std::string line = first;
-  line.append(zone - first.size(), ' ');
-  line += second;
-  return line;
+// A line of two print items: the second starts at the next print zone.
+std::string TwoItems(std::string first, std::string second) {
+  return PrintItemsText({Text(std::move(first)), Zone(), Text(std::move(second))}, "\r\n");
 }
 
 std::string CountText(std::size_t count) {
@@ -38,17 +36,16 @@ void WritePanelRecord(LineOutput& out, const std::string& name, PlotPoint labelO
                       char decimalSymbol) {
   std::string text;
   text.reserve(64 + 24 * (sewing.size() + cut.size()));
-  auto add = [&](const std::string& line) { text += line, text += "\r\n"; };
   auto points = [&](std::span<const PlotPoint> list) {
     for (const PlotPoint& p : list)
-      add(TwoItems(FormatPattern(p.x, "0.00 ", decimalSymbol),
-                   FormatPattern(p.y, "0.00 ", decimalSymbol)));
+      text += TwoItems(FormatPattern(p.x, "0.00 ", decimalSymbol),
+                       FormatPattern(p.y, "0.00 ", decimalSymbol));
   };
-  add("panel," + name + ", 1," + NumberText(labelOrigin.x) + "," + NumberText(labelOrigin.y) +
-      ", 0, 6");
-  add(TwoItems("draw", CountText(sewing.size())));
+  text += "panel," + name + ", 1," + NumberText(labelOrigin.x) + "," + NumberText(labelOrigin.y) +
+          ", 0, 6\r\n";
+  text += TwoItems("draw", CountText(sewing.size()));
   points(sewing);
-  add(TwoItems("cut", CountText(cut.size())));
+  text += TwoItems("cut", CountText(cut.size()));
   points(cut);
   out.Write(text);
 }
