@@ -26,6 +26,33 @@ void SqrtInPlace(Double* v, int count) {
 // A Single running total: each step is taken in double and stored back.
 void Accumulate(Single& total, Double term) { total = static_cast<Single>(total + term); }
 
+constexpr int kRows = kFootRow + 1;
+
+// A meridian's rows lie one after the other in each mesh array.
+Single* Column(MeshArray& array, int i) { return &array(i, 0); }
+const Single* Column(const MeshArray& array, int i) { return &array(i, 0); }
+
+// |P(i1, j) - P(i2, j + shift)| for j = first .. kRows-1-shift, into out[j].
+void Distances(const SailMesh& mesh, int i1, int i2, int first, int shift, Double* out) {
+  const Single *x1 = Column(mesh.MeshX, i1), *y1 = Column(mesh.MeshY, i1),
+               *z1 = Column(mesh.MeshZ, i1);
+  const Single *x2 = Column(mesh.MeshX, i2) + shift, *y2 = Column(mesh.MeshY, i2) + shift,
+               *z2 = Column(mesh.MeshZ, i2) + shift;
+  const int last = kRows + (shift < 0 ? 0 : -shift);
+  for (int j = first; j < last; ++j) {
+    const Double dx = static_cast<Double>(x1[j]) - x2[j];
+    const Double dy = static_cast<Double>(y1[j]) - y2[j];
+    const Double dz = static_cast<Double>(z1[j]) - z2[j];
+    out[j] = dx * dx + dy * dy + dz * dz;
+  }
+  SqrtInPlace(out + first, last - first);
+}
+
+// down[j] = |P(i, j) - P(i, j-1)| for j = 1 .. 40.
+void MeridianSegments(const SailMesh& mesh, int i, Double* down) {
+  Distances(mesh, i, i, 1, -1, down);
+}
+
 }  // namespace
 
 Double SectionFactor(const SailModel& model, const Single& theta) {
@@ -52,9 +79,12 @@ void OffsetNormal(const Single& x1, const Single& y1, Single& x2, Single& y2, co
   y2 = ny;
 }
 
-void ComputeSail(SailModel& model, Integer luff, Integer leech, Integer foot, Integer girth,
+namespace {
+
+// Erases the development and the mesh, takes the half-angle and the head-panel
+// count from their bars, sets the radii and the corners, and fills the mesh.
+void ComputeMesh(SailModel& model, Integer luff, Integer leech, Integer foot, Integer girth,
                  Integer footAngleBar, Integer npanelBar) {
-  ++model.mesh.Computation;
   Development& dev = model.dev;
   dev.h2y.Erase();
   dev.h2x.Erase();
@@ -93,14 +123,11 @@ void ComputeSail(SailModel& model, Integer luff, Integer leech, Integer foot, In
 
   // The cubic depends on the row only, the section factor and the angle on
   // the meridian only: each is taken once, with the same operations.
-  constexpr int kRows = kFootRow + 1;
   Double f[kRows];
   for (int j = 0; j < kRows; ++j) {
     const Double t = j / 40.0 - v;
     f[j] = ca + cb * std::pow(t, 2.0) + cc * std::pow(t, 3.0);
   }
-  // A meridian's rows lie one after the other in each mesh array.
-  auto column = [](MeshArray& array, int i) { return &array(i, 0); };
   const Double bulge = rf / 2.0 - rg;
   const Single zero = 0;
   for (int i = -n; i <= n; ++i) {
@@ -110,9 +137,9 @@ void ComputeSail(SailModel& model, Integer luff, Integer leech, Integer foot, In
     const Double cosT = std::cos(static_cast<Double>(theta));
     const Double footY = (static_cast<Double>(ms.TackY) + ms.ClewY) / 2.0 +
                          (static_cast<Double>(ms.ClewY) - ms.TackY) / 2.0 * i / n;
-    Single* px = column(mesh.MeshX, i);
-    Single* py = column(mesh.MeshY, i);
-    Single* pz = column(mesh.MeshZ, i);
+    Single* px = Column(mesh.MeshX, i);
+    Single* py = Column(mesh.MeshY, i);
+    Single* pz = Column(mesh.MeshZ, i);
     // The head point coincides with the centre of the move.
     Single r0 = 0, y0 = 0;
     const Single d0 = static_cast<Single>(scale * f[0]);
@@ -142,57 +169,38 @@ void ComputeSail(SailModel& model, Integer luff, Integer leech, Integer foot, In
       pz[j] = static_cast<Single>(r2 * cosT);
     }
   }
+}
 
-  // |P(i1, j) - P(i2, j + shift)| for j = first .. kRows-1-shift, into out[j].
-  auto distances = [&](int i1, int i2, int first, int shift, Double* out) {
-    const Single *x1 = column(mesh.MeshX, i1), *y1 = column(mesh.MeshY, i1),
-                 *z1 = column(mesh.MeshZ, i1);
-    const Single *x2 = column(mesh.MeshX, i2) + shift, *y2 = column(mesh.MeshY, i2) + shift,
-                 *z2 = column(mesh.MeshZ, i2) + shift;
-    const int last = kRows + (shift < 0 ? 0 : -shift);
-    for (int j = first; j < last; ++j) {
-      const Double dx = static_cast<Double>(x1[j]) - x2[j];
-      const Double dy = static_cast<Double>(y1[j]) - y2[j];
-      const Double dz = static_cast<Double>(z1[j]) - z2[j];
-      out[j] = dx * dx + dy * dy + dz * dz;
-    }
-    SqrtInPlace(out + first, last - first);
-  };
-  Double down[kRows];  // down[j] = |P(i, j) - P(i, j-1)|
+// LuffLength and LeechLength: the meridians -N and N, segment by segment.
+void ComputeEdgeLengths(const SailMesh& mesh, int n, SailMeasures& ms) {
   auto sumDown = [&](int i) {
-    distances(i, i, 1, -1, down);
+    Double down[kRows];
+    MeridianSegments(mesh, i, down);
     Single total = 0;
     for (int j = 1; j < kRows; ++j) Accumulate(total, down[j]);
     return total;
   };
   ms.LuffLength = sumDown(-n);
   ms.LeechLength = sumDown(n);
+}
 
+// FootLength, MiddleGirth, MaxGirth with its height, and SailSurface.
+void ComputeGirthsAndArea(const SailMesh& mesh, int n, SailMeasures& ms) {
   // Meridian by meridian: the row segments (across[j] = |P(i, j) - P(i-1, j)|)
   // add to the row girths, each still from luff to leech, and each cell's
   // trapezoid is kept for the area, which adds them row by row.
   Single rowGirth[kRows] = {};
   std::vector<Double> cells(static_cast<std::size_t>(2 * n) * kRows);
   for (int i = 1 - n; i <= n; ++i) {
-    Double across[kRows];
-    distances(i, i - 1, 0, 0, across);
+    Double across[kRows], down[kRows];
+    Distances(mesh, i, i - 1, 0, 0, across);
     for (int j = 0; j < kRows; ++j) rowGirth[j] = static_cast<Single>(rowGirth[j] + across[j]);
-    distances(i, i, 1, -1, down);
+    MeridianSegments(mesh, i, down);
     Double* cell = &cells[static_cast<std::size_t>(i - 1 + n) * kRows];
     for (int j = 1; j < kRows; ++j) cell[j] = (across[j] + across[j - 1]) * down[j] / 2.0;
   }
   ms.FootLength = rowGirth[kFootRow];
   ms.MiddleGirth = rowGirth[20];
-
-  const SailMesh& p = mesh;
-  const Double chordX = static_cast<Double>(p.MeshX(n, 20)) - p.MeshX(-n, 20);
-  const Double chordY = static_cast<Double>(p.MeshY(n, 20)) - p.MeshY(-n, 20);
-  const Double chordZ = static_cast<Double>(p.MeshZ(n, 20)) - p.MeshZ(-n, 20);
-  const Double chord = std::sqrt(chordX * chordX + chordY * chordY + chordZ * chordZ);
-  const Double slope = chordZ / chordX;
-  const Double intercept = p.MeshZ(-n, 20) - slope * p.MeshX(-n, 20);
-  const Double depth = (p.MeshZ(0, 20) - intercept) / std::cos(std::atan(slope));
-  ms.MiddleDepth = static_cast<Single>(depth / chord);
 
   ms.MaxGirth = 0;
   for (int j = 1; j < kRows; ++j) {
@@ -206,6 +214,31 @@ void ComputeSail(SailModel& model, Integer luff, Integer leech, Integer foot, In
   for (int j = 1; j < kRows; ++j)
     for (int i = 0; i < 2 * n; ++i) Accumulate(area, cells[static_cast<std::size_t>(i) * kRows + j]);
   ms.SailSurface = static_cast<Single>(area / 1e6);
+}
+
+// MiddleDepth: the depth of row 20's centre point from the chord between its
+// luff and leech points, over the chord.
+void ComputeMiddleDepth(const SailMesh& p, int n, SailMeasures& ms) {
+  const Double chordX = static_cast<Double>(p.MeshX(n, 20)) - p.MeshX(-n, 20);
+  const Double chordY = static_cast<Double>(p.MeshY(n, 20)) - p.MeshY(-n, 20);
+  const Double chordZ = static_cast<Double>(p.MeshZ(n, 20)) - p.MeshZ(-n, 20);
+  const Double chord = std::sqrt(chordX * chordX + chordY * chordY + chordZ * chordZ);
+  const Double slope = chordZ / chordX;
+  const Double intercept = p.MeshZ(-n, 20) - slope * p.MeshX(-n, 20);
+  const Double depth = (p.MeshZ(0, 20) - intercept) / std::cos(std::atan(slope));
+  ms.MiddleDepth = static_cast<Single>(depth / chord);
+}
+
+}  // namespace
+
+void ComputeSail(SailModel& model, Integer luff, Integer leech, Integer foot, Integer girth,
+                 Integer footAngleBar, Integer npanelBar) {
+  ++model.mesh.Computation;
+  ComputeMesh(model, luff, leech, foot, girth, footAngleBar, npanelBar);
+  const int n = model.layout.HeadPanels;
+  ComputeEdgeLengths(model.mesh, n, model.measures);
+  ComputeGirthsAndArea(model.mesh, n, model.measures);
+  ComputeMiddleDepth(model.mesh, n, model.measures);
 }
 
 }  // namespace vn6

@@ -129,8 +129,8 @@ using RangeOf = std::conditional_t<std::is_same_v<T, Integer>, IntegerRange,
                                    std::conditional_t<std::is_same_v<T, Single>, SingleRange,
                                                       NoRange>>;
 
-// A line that carries a field: its number, the name the reader's messages
-// give it, the range the reader accepts, the model's field
+// A line that carries a field: its number, what it holds (as the reader's
+// messages name it), the range the reader accepts, the model's field
 // ((model.*group).*field) and the record's.
 template <class T, class Group>
 struct FieldLine {

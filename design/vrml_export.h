@@ -4,10 +4,6 @@
 // the bottom section, the seams as a blue line set, a camera, two lights and
 // a text label linked to the program's page. Every line ends with CR LF and
 // every number has a decimal point, whatever the locale.
-//
-// The editor's Save VRML command, after its dialog:
-//     try { WriteVrmlFile(path, model, model.layout.HeadPanels); }
-//     catch (const RuntimeError& e) { MsgBox(e.Description(), "Create fsave_VRML"); }
 #include <string>
 
 #include "base/number_text.h"

@@ -32,8 +32,9 @@ void PlaceJunctions(Array& x, Array& y, int seamLayer, int junctionLayer, int n,
       const int b = side * (from + 1);
       const int junction = side * (i + 1);
       if (offset == 1 || offset == 2) {
-        const Single dx = x(b, seamLayer) - x(a, seamLayer);
-        const Single dy = y(b, seamLayer) - y(a, seamLayer);
+        // The difference is kept whole, so a whole step lands on S(b) itself.
+        const double dx = static_cast<double>(x(b, seamLayer)) - x(a, seamLayer);
+        const double dy = static_cast<double>(y(b, seamLayer)) - y(a, seamLayer);
         x(junction, junctionLayer) = static_cast<Single>(x(a, seamLayer) + dx * fraction);
         y(junction, junctionLayer) = static_cast<Single>(y(a, seamLayer) + dy * fraction);
       } else {
@@ -56,16 +57,17 @@ void ApplyCentralOffset(SailModel& model) {
   PlaceJunctions(dev.h2x, dev.h2y, 0, -1, n, offset);
 
   // Ends of the bottom panels' seams on the bottom band's centre line, from
-  // seam H2 (offset 1: half a step below it) to the middle of the foot.
-  const Single rung = dev.h2y(0, 1);
-  const Single halfStep = rung / (2.0f * panels);
-  const Single step = rung / static_cast<Single>(panels);
+  // seam H2 (offset 1: half a step below it) to the middle of the foot. Only
+  // the half step is kept as a Single; each end is rounded once, so the last
+  // one is the foot's centre itself.
+  const double rung = dev.h2y(0, 1);
+  const Single halfStep = static_cast<Single>(rung / (2.0 * panels));
   for (int u = 0; u <= panels; ++u) {
     dev.bpx(u, 0) = dev.h2x(0, 0);
     if (offset == 1) {
-      dev.bpy(u, 0) = halfStep + (rung - halfStep) * static_cast<Single>(u) / static_cast<Single>(panels);
+      dev.bpy(u, 0) = static_cast<Single>(halfStep + (rung - halfStep) * u / panels);
     } else {
-      dev.bpy(u, 0) = step * static_cast<Single>(u);
+      dev.bpy(u, 0) = static_cast<Single>(rung / panels * u);
     }
   }
   dev.MeshComputation = model.mesh.Computation;  // the development is now whole

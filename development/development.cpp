@@ -50,7 +50,7 @@ BandOutcome DevelopMiddleSection(SailModel& model) {
       const Single upperPiece = MeshDistance(mesh, i, upper, next, upper);
       Single beta1, gamma1;
       TriangleAngleParts(rung, diagonal, upperPiece, nullptr, &beta1, &gamma1);
-      const double up = static_cast<Single>(theta + beta1);
+      const double up = static_cast<double>(theta) + beta1;
       dev.h1x(next, 0) = Across(dev.h1x(i, 0), side, upperPiece * std::sin(up));
       dev.h1y(next, 0) = static_cast<Single>(dev.h1y(i, 0) + upperPiece * std::cos(up));
       theta = theta - gamma1;

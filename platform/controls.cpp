@@ -522,6 +522,10 @@ QWidget* ScrollBar::Create(QWidget* parent) {
   auto* w = new QScrollBar(orientation_ == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, parent);
   w->setTracking(false);  // Change on release of the thumb, not while dragging
   w->setFocusPolicy(Qt::StrongFocus);
+  // Keys follow the arrows: Left and Up step towards the left or top end,
+  // Right and Down towards the other; Home and End go to Min and Max. Qt's
+  // bars start inverted, which suits only the vertical ones.
+  w->setInvertedControls(orientation_ == Orientation::Vertical);
   widget_ = w;
   ApplyRange();
   QObject::connect(w, &QScrollBar::valueChanged, w, [this, w](int v) {

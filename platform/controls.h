@@ -183,7 +183,7 @@ class CommandButton : public Control {
   CommandButton(Form& form, std::string name, int index = -1);
   std::string Caption() const;  // "&" marks the access key
   void SetCaption(std::string_view caption);
-  // Runs Click as a user's press would (VB's Value = True).
+  // Runs Click as a user's press would, for code and tests.
   void Press();
   std::function<void()> onClick;
 
@@ -218,7 +218,11 @@ class OptionButton : public Control {
 
 // A scroll bar with Integer Min, Max and Value. Min may exceed Max: the top
 // (left) end always shows Min, the bottom (right) end Max; the arrows move by
-// SmallChange and the trough by LargeChange towards the end clicked.
+// SmallChange and the trough by LargeChange towards the end clicked. With the
+// focus, the keys go the way of the arrows: Left (Up on a vertical bar) and
+// Right (Down) step as the arrow on that side, Page Up and Page Down as the
+// trough (on a horizontal bar Page Up as the right one), Home goes to Min and
+// End to Max.
 // Change runs after each step and when the thumb is released (not while it is
 // dragged), and whenever code writes a Value that differs from the current one:
 // at once, nested inside that write; a Change handler may write the bar again.

@@ -1,11 +1,15 @@
 #include "platform/file_dialog.h"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStyle>
 #include <stdexcept>
 
 #include "base/errors.h"
+#include "base/own_texts.h"
 #include "platform/form_registry.h"
 #include "platform/qt_support.h"
 
@@ -22,10 +26,29 @@ void FileDialog::SetAction(Integer action) {
   const QFileInfo info(ToQString(*chosen));
   fileName_ = FromQString(QDir::toNativeSeparators(info.absoluteFilePath()));
   fileTitle_ = FromQString(info.fileName());
-  initDir_ = FromQString(QDir::toNativeSeparators(info.absolutePath()));
+  memory_->lastFolder = FromQString(QDir::toNativeSeparators(info.absolutePath()));
 }
 
-std::string QtFilterText(std::string_view filter) {
+std::string FileDialog::StartFolder() const {
+  QStringList candidates;
+  if (FileName().find('/') != std::string::npos) candidates << QFileInfo(ToQString(FileName())).absolutePath();
+  candidates << ToQString(InitDir());
+  for (const QString& dir : candidates)
+    if (!dir.isEmpty() && QFileInfo(dir).isDir()) return FromQString(QDir(dir).absolutePath());
+  return FromQString(QDir::currentPath());
+}
+
+std::string FileDialog::ShownTitle() const { return InLanguage(DialogTitle(), Language()); }
+
+std::string FileDialog::ShownFilter() const {
+  // The descriptions are texts, the patterns are not.
+  QStringList parts = ToQString(Filter()).split(QLatin1Char('|'));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    parts[i] = ToQString(InLanguage(FromQString(parts[i]), Language()));
+  return Filter().empty() ? std::string() : FromQString(parts.join(QLatin1Char('|')));
+}
+
+std::string QtFilterText(std::string_view filter, Integer language) {
   const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
   QStringList out;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -33,20 +56,54 @@ std::string QtFilterText(std::string_view filter) {
     pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
     out << parts[i] + QStringLiteral(" (") + pattern + QStringLiteral(")");
   }
-  if (out.isEmpty()) out << QStringLiteral("All files (*)");
+  if (out.isEmpty()) out << ToQString(InLanguage("All files", language)) + QStringLiteral(" (*)");
   return FromQString(out.join(QStringLiteral(";;")));
 }
 
+namespace {
+// Icons and types by the kind of entry alone. The standard provider reads a
+// file's first bytes to tell its type, and some files never answer (in /proc),
+// which would hang the whole program in its dialog.
+class KindIconProvider : public QAbstractFileIconProvider {
+ public:
+  explicit KindIconProvider(Integer language) : language_(language) {}
+  QIcon icon(IconType type) const override {
+    QStyle* style = QApplication::style();
+    switch (type) {
+      case Computer: return style->standardIcon(QStyle::SP_ComputerIcon);
+      case Desktop: return style->standardIcon(QStyle::SP_DesktopIcon);
+      case Trashcan: return style->standardIcon(QStyle::SP_TrashIcon);
+      case Network: return style->standardIcon(QStyle::SP_DriveNetIcon);
+      case Drive: return style->standardIcon(QStyle::SP_DriveHDIcon);
+      case Folder: return style->standardIcon(QStyle::SP_DirIcon);
+      case File: break;
+    }
+    return style->standardIcon(QStyle::SP_FileIcon);
+  }
+  QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return Text("Folder");
+    const QString suffix = info.suffix();
+    if (suffix.isEmpty()) return Text("File");
+    return language_ == 0 ? Text("File") + QLatin1Char(' ') + suffix : suffix + QLatin1Char(' ') + Text("File");
+  }
+
+ private:
+  QString Text(const char* english) const { return ToQString(InLanguage(english, language_)); }
+  Integer language_;
+};
+}  // namespace
+
 std::optional<std::string> QtFileDialog::Ask(Mode mode) {
   QWidget* parent = registry_ ? registry_->DialogParent() : nullptr;
-  QFileDialog dialog(parent, ToQString(DialogTitle()));
-  dialog.setNameFilters(ToQString(QtFilterText(Filter())).split(QStringLiteral(";;")));
-  // A proposed name with a folder opens there, else InitDir, else home.
-  const QFileInfo proposed(ToQString(FileName()));
-  QString dir = FileName().find('/') != std::string::npos ? proposed.absolutePath() : ToQString(InitDir());
-  if (dir.isEmpty() || !QDir(dir).exists()) dir = ToQString(InitDir());
-  if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();
-  dialog.setDirectory(dir);
+  KindIconProvider icons(Language());
+  // Opened at the root, which holds folders only, until the provider above is
+  // in place: the start folder is listed with it alone.
+  QFileDialog dialog(parent, ToQString(ShownTitle()), QDir::rootPath());
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setIconProvider(&icons);
+  dialog.setNameFilters(ToQString(QtFilterText(ShownFilter(), Language())).split(QStringLiteral(";;")));
+  dialog.setDirectory(ToQString(StartFolder()));
   if (mode == Mode::Open) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -55,7 +112,7 @@ std::optional<std::string> QtFileDialog::Ask(Mode mode) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   }
-  if (!FileName().empty()) dialog.selectFile(proposed.fileName());
+  if (!FileName().empty()) dialog.selectFile(QFileInfo(ToQString(FileName())).fileName());
   std::optional<FormRegistry::ModalScope> modal;
   if (registry_) modal.emplace(*registry_);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -63,7 +120,7 @@ std::optional<std::string> QtFileDialog::Ask(Mode mode) {
 }
 
 std::optional<std::string> ScriptedFileDialog::Ask(Mode mode) {
-  shown_.push_back({mode, DialogTitle(), Filter(), FileName(), InitDir(), CancelError()});
+  shown_.push_back({mode, ShownTitle(), ShownFilter(), FileName(), InitDir(), StartFolder(), CancelError()});
   if (answers_.empty())
     throw std::logic_error("the scripted file dialog has no answer for \"" + DialogTitle() + "\"");
   std::optional<std::string> answer = std::move(answers_.front());

@@ -1,8 +1,9 @@
 #pragma once
-// The common file dialog CMDialog1: Open and Save As with the classic
-// properties. One object serves the whole program (Services::CMDialog1()), so
+// The common file dialog CMDialog1: Open and Save As, driven by properties
+// (title, filter, file name, action). One object serves the whole program (Services::CMDialog1()), so
 // every property keeps its value between uses: a property a command does not
-// set keeps what the previous command gave it.
+// set keeps what the previous command gave it. The program's dialogs (CMDialog1
+// and the printer's PDF dialog) share one folder memory and one language.
 #include <deque>
 #include <optional>
 #include <string>
@@ -12,6 +13,12 @@
 #include "base/number_text.h"
 
 namespace vn6 {
+
+// What the program's file dialogs share.
+struct DialogMemory {
+  std::string lastFolder;  // of the last file chosen in any of them
+  Integer language = 1;    // of the program's own texts: 0 French, 1 English
+};
 
 class FileDialog {
  public:
@@ -32,11 +39,17 @@ class FileDialog {
   void SetFileName(std::string_view name) { fileName_ = name; }
   // The chosen file's name without its folder (set by a confirmed Action).
   const std::string& FileTitle() const { return fileTitle_; }
-  // The folder the dialog opens in, unless FileName names a folder of its own;
-  // a confirmed Action sets it to the chosen file's folder. Empty: the user's
-  // home folder.
-  const std::string& InitDir() const { return initDir_; }
-  void SetInitDir(std::string_view dir) { initDir_ = dir; }
+  // The folder the dialog opens in, unless FileName names a folder of its own:
+  // the folder of the last file chosen in this dialog or in any dialog that
+  // shares its memory; empty before the first choice.
+  const std::string& InitDir() const { return memory_->lastFolder; }
+  void SetInitDir(std::string_view dir) { memory_->lastFolder = dir; }
+  // From now on the folder memory and the language are memory's.
+  void ShareMemory(DialogMemory& memory) { memory_ = &memory; }
+  // Where the next Action opens: the folder of a proposed name that names one,
+  // else InitDir, else the process's current folder (a folder that no longer
+  // exists is passed over).
+  std::string StartFolder() const;
 
   // Action = 1 shows the Open dialog (only existing files are accepted),
   // 2 the Save As dialog (which asks before replacing an existing file).
@@ -50,6 +63,11 @@ class FileDialog {
  protected:
   // Shows the dialog; the full path chosen, or nothing when cancelled.
   virtual std::optional<std::string> Ask(Mode mode) = 0;
+  // The title and the filter as the dialog shows them: in the program's
+  // language where they are its own texts.
+  std::string ShownTitle() const;
+  std::string ShownFilter() const;
+  Integer Language() const { return memory_->language; }
 
  private:
   bool cancelError_ = false;
@@ -57,7 +75,8 @@ class FileDialog {
   std::string filter_;
   std::string fileName_;
   std::string fileTitle_;
-  std::string initDir_;
+  DialogMemory ownMemory_;
+  DialogMemory* memory_ = &ownMemory_;
 };
 
 class FormRegistry;
@@ -75,8 +94,9 @@ class QtFileDialog : public FileDialog {
 };
 
 // Qt's filter text for a "description|pattern|..." filter:
-// "DXF files (*.dxf)", pairs joined by ";;".
-std::string QtFilterText(std::string_view filter);
+// "DXF files (*.dxf)", pairs joined by ";;"; no pair: all files, in the
+// language given.
+std::string QtFilterText(std::string_view filter, Integer language = 1);
 
 // The dialog in tests: never shows anything; answers from a queue the test
 // fills and records the properties it was shown with.
@@ -84,7 +104,9 @@ class ScriptedFileDialog : public FileDialog {
  public:
   struct Shown {
     Mode mode;
-    std::string dialogTitle, filter, fileName, initDir;
+    std::string dialogTitle, filter;  // as shown: in the program's language
+    std::string fileName, initDir;
+    std::string startFolder;  // where a real dialog would have opened
     bool cancelError;
   };
   // The next Action confirms this full path.

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -7,8 +8,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -59,17 +58,61 @@ std::string PdfBase(std::string path) {
   if (path.size() > 4 && Lower(path.substr(path.size() - 4)) == ".pdf") path.resize(path.size() - 4);
   return path;
 }
+
+// The printer layer's own messages, in the program's two languages.
+struct PrinterTexts {
+  const char* noAnswer;
+  const char* notTaken;  // printer, job title, the server's reason
+  const char* stopped;   // printer
+};
+constexpr PrinterTexts kEnglishTexts{
+    "The print server does not answer.",
+    "The printer %1 did not take the job \"%2\": %3",
+    "The printer %1 is stopped: the jobs wait in its queue.",
+};
+constexpr PrinterTexts kFrenchTexts{
+    "Le serveur d'impression ne répond pas.",
+    "L'imprimante %1 n'a pas pris le travail « %2 » : %3",
+    "L'imprimante %1 est arrêtée : les travaux attendent dans sa file.",
+};
+const PrinterTexts& TextsIn(Integer language) { return language == 0 ? kFrenchTexts : kEnglishTexts; }
+
+// The text with %1, %2, %3 replaced by the arguments.
+std::string Filled(std::string_view text, const std::vector<std::string>& args) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      const auto k = static_cast<std::size_t>(text[i + 1] - '1');
+      if (k < args.size()) out += args[k];
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
 }  // namespace
 
+std::string PrintJobTitle(const PrintRequest& request, std::size_t index) {
+  const std::string job = index < request.jobs.size() ? request.jobs[index] : std::to_string(index + 1);
+  return "Vantrel6 " + request.sailName + " " + job;
+}
+
+std::string PrinterNotice(const PrintDestination& found, Integer language) {
+  if (found.found != PrintDestination::Found::Printer || !found.stopped) return {};
+  return Filled(TextsIn(language).stopped, {found.name});
+}
+
 struct QtPrintSurface::Impl {
-  bool toPrinter = false;
-  QPrinterInfo info;
-  std::vector<std::string> paths;  // PDF files, one per job
-  std::vector<std::string> jobs;   // printer job titles
-  // The device of the current job: the printer, or a PDF writer on a file of
-  // our own, so that a write that fails (a full disk) is seen.
-  std::unique_ptr<QPrinter> printer;
-  std::unique_ptr<QFile> file;
+  // The printer road: the jobs go to this printer on the server.
+  PrintServer* server = nullptr;
+  PrintDestination printer;
+  PrintRequest request;
+  // The PDF road: one file per job.
+  std::vector<std::string> paths;
+  // The current job: a PDF writer on a file or a buffer of our own, so that
+  // a write that fails (a full disk) is seen.
+  std::unique_ptr<QIODevice> sink;
   std::unique_ptr<QPdfWriter> pdf;
   double dpi = 1200;
   std::optional<QPainter> painter;
@@ -86,30 +129,28 @@ struct QtPrintSurface::Impl {
     const std::string base = PdfBase(paths.empty() ? std::string("print") : paths.back());
     return base + "-" + std::to_string(index + 1) + ".pdf";
   }
+  std::string Title() const { return PrintJobTitle(request, static_cast<std::size_t>(docIndex)); }
 
-  QPagedPaintDevice* Device() const {
-    if (toPrinter) return printer.get();
-    return pdf.get();
+  QPagedPaintDevice* Device() const { return pdf.get(); }
+
+  PaperSize Paper() const {
+    if (server && printer.paperWidthMm > 0 && printer.paperHeightMm > 0)
+      return {printer.paperWidthMm, printer.paperHeightMm};
+    return LocalePaper();
   }
 
   void Prepare() {
-    if (toPrinter) {
-      printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-      if (docIndex < static_cast<int>(jobs.size()))
-        printer->setDocName(ToQString(jobs[static_cast<std::size_t>(docIndex)]));
-      printer->setFullPage(true);
-      printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-      dpi = printer->resolution();
-    } else {
-      pdf.reset();
-      file = std::make_unique<QFile>(ToQString(PathOf(docIndex)));
-      pdf = std::make_unique<QPdfWriter>(file.get());
-      pdf->setResolution(1200);
-      pdf->setPageLayout(QPageLayout(PageSizeOf(LocalePaper()), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
-      pdf->setTitle(ToQString(FileNameOf(PathOf(docIndex))));
-      dpi = pdf->resolution();
-    }
+    pdf.reset();
+    if (server)
+      sink = std::make_unique<QBuffer>();
+    else
+      sink = std::make_unique<QFile>(ToQString(PathOf(docIndex)));
+    pdf = std::make_unique<QPdfWriter>(sink.get());
+    pdf->setResolution(1200);
+    pdf->setPageLayout(QPageLayout(PageSizeOf(Paper()), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                   QPageLayout::Millimeter));
+    pdf->setTitle(ToQString(server ? Title() : FileNameOf(PathOf(docIndex))));
+    dpi = pdf->resolution();
   }
   static std::string FileNameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -122,18 +163,17 @@ struct QtPrintSurface::Impl {
 
   RuntimeError Failure(const std::string& why) const {
     std::string text = StandardErrorText(kErrPrinter);
-    if (!toPrinter) text += ": the file " + PathOf(docIndex) + " " + why;
+    if (!server) text += ": the file " + PathOf(docIndex) + " " + why;
     return RuntimeError(kErrPrinter, text);
   }
 
   QPainter& Begin() {
     if (!painter) {
-      if (!toPrinter && !file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Failure("cannot be written");
+      if (!sink->open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Failure("cannot be written");
       painter.emplace();
       if (!painter->begin(Device())) {
         painter.reset();
-        if (file) file->close();
+        sink->close();
         throw Failure("cannot be written");
       }
       painter->setRenderHint(QPainter::Antialiasing, true);
@@ -144,11 +184,20 @@ struct QtPrintSurface::Impl {
   bool End() {
     bool ok = painter->end();
     painter.reset();
-    if (!toPrinter) {
-      file->close();  // flushes: a failed write shows here
-      ok = ok && file->error() == QFileDevice::NoError;
-    }
+    sink->close();  // flushes a file: a failed write shows here
+    if (const auto* file = qobject_cast<QFile*>(sink.get())) ok = ok && file->error() == QFileDevice::NoError;
     return ok;
+  }
+  // Hands the ended document to the printer; raises 482 when it is not taken.
+  void Send() {
+    const QByteArray& data = static_cast<QBuffer&>(*sink).data();
+    const std::string title = Title();
+    const PrintJobAnswer answer =
+        server->Submit(printer, title, std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    if (answer.jobId > 0) return;
+    const PrinterTexts& texts = TextsIn(request.language);
+    throw RuntimeError(kErrPrinter, answer.noAnswer ? std::string(texts.noAnswer)
+                                                    : Filled(texts.notTaken, {printer.name, title, answer.reason}));
   }
   QPen Pen(Color color) const {
     QPen pen(ToQColor(color), std::max(1, drawWidth) * dpi / 600.0);
@@ -157,9 +206,8 @@ struct QtPrintSurface::Impl {
   }
   void Abandon() {
     if (!painter) return;
-    if (toPrinter) printer->abort();
     End();
-    if (!toPrinter) {
+    if (!server) {
       // Nothing of a job abandoned half-way is kept (a device is never removed).
       std::error_code ec;
       const std::filesystem::path path(PathOf(docIndex));
@@ -174,12 +222,12 @@ QtPrintSurface::~QtPrintSurface() {
   if (impl_) impl_->Abandon();
 }
 
-std::unique_ptr<QtPrintSurface> QtPrintSurface::ForDefaultPrinter(const PrintRequest& request) {
+std::unique_ptr<QtPrintSurface> QtPrintSurface::ForPrinter(PrintServer& server, const PrintDestination& printer,
+                                                           const PrintRequest& request) {
   auto impl = std::make_unique<Impl>();
-  impl->toPrinter = true;
-  impl->info = QPrinterInfo::defaultPrinter();
-  if (impl->info.isNull()) throw RuntimeError(kErrPrinter, StandardErrorText(kErrPrinter) + ": no printer");
-  impl->jobs = request.jobs;
+  impl->server = &server;
+  impl->printer = printer;
+  impl->request = request;
   return std::unique_ptr<QtPrintSurface>(new QtPrintSurface(std::move(impl)));
 }
 
@@ -201,7 +249,7 @@ std::unique_ptr<PrintSurface> AskPdfPrinter(FileDialog& dialog, const PrintReque
   dialog.SetCancelError(true);
   dialog.SetDialogTitle("Print to PDF file");
   dialog.SetFilter("PDF files|*.pdf");
-  dialog.SetFileName(request.proposedName + ".pdf");
+  dialog.SetFileName(request.sailName + ".pdf");
   try {
     dialog.ShowSave();
   } catch (const RuntimeError& e) {
@@ -209,6 +257,18 @@ std::unique_ptr<PrintSurface> AskPdfPrinter(FileDialog& dialog, const PrintReque
     throw;
   }
   return QtPrintSurface::ForPdfFiles(QtPrintSurface::PdfPathsBeside(dialog.FileName(), request.jobs));
+}
+
+std::unique_ptr<PrintSurface> OpenPrinterFor(const PrintDestination& found, PrintServer& server,
+                                             FileDialog& pdfDialog, const PrintRequest& request) {
+  switch (found.found) {
+    case PrintDestination::Found::Printer: return QtPrintSurface::ForPrinter(server, found, request);
+    case PrintDestination::Found::NoAnswer:
+      throw RuntimeError(kErrPrinter, TextsIn(request.language).noAnswer);
+    case PrintDestination::Found::NoServer:
+    case PrintDestination::Found::NoPrinter: break;
+  }
+  return AskPdfPrinter(pdfDialog, request);
 }
 
 int QtPrintSurface::DocumentsEnded() const { return impl_->ended; }
@@ -293,6 +353,7 @@ void QtPrintSurface::NewPage() {
 void QtPrintSurface::EndDoc() {
   if (impl_->painter) {
     if (!impl_->End()) throw impl_->Failure("could not be written to its end");
+    if (impl_->server) impl_->Send();
     ++impl_->ended;
   }
   ++impl_->docIndex;

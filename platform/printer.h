@@ -1,26 +1,35 @@
 #pragma once
-// The printer as a PrintSurface on Qt Print Support: twips (1440 to the inch)
-// from the paper's top-left corner (no margins), the page size as Width and
-// Height. Each document (ended by EndDoc) is one job: on the system's default
-// printer, or one PDF file per job.
+// The printer as a PrintSurface on Qt: twips (1440 to the inch) from the
+// paper's top-left corner (no margins), the page size as Width and Height.
+// Each document (ended by EndDoc) is one job: a PDF document handed to the
+// default printer of the print server, or one PDF file per job.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/number_text.h"
 #include "base/print_surface.h"
+#include "platform/print_server.h"
 
 namespace vn6 {
 
 // What a print command asks of Services::OpenPrinter.
 struct PrintRequest {
-  // The base of the proposed PDF file name when there is no printer: the
-  // dialog proposes base + ".pdf" ("NEW_SPI.pdf").
-  std::string proposedName;
+  // The sail's name: in the job titles, and the base of the proposed PDF file
+  // name when there is no printer ("NEW_SPI.pdf").
+  std::string sailName;
   // The jobs in the order they will be ended by EndDoc ("head", "middle",
-  // "bottom"): the printer job titles and the PDF suffixes ("sail-head.pdf").
+  // "bottom"): the ends of the job titles and the PDF suffixes
+  // ("sail-head.pdf").
   std::vector<std::string> jobs;
+  // The language of the printer layer's own messages: 0 French, else English.
+  Integer language = 1;
 };
+
+// The title of job index on a printer: the program, the sail and the job
+// ("Vantrel6 REGATTA head"); past the named jobs, their number.
+std::string PrintJobTitle(const PrintRequest& request, std::size_t index);
 
 // Paper of the system locale (LC_PAPER where the C library gives it; else
 // Letter in the US and Canada, A4 elsewhere), in millimetres.
@@ -34,19 +43,34 @@ class FileDialog;
 
 // The no-printer road: asks with dialog (Save As, CancelError on, title
 // "Print to PDF file", filter "PDF files|*.pdf", proposed name
-// request.proposedName + ".pdf") and returns a surface writing the jobs as
-// PDF files beside the chosen name; nullptr when cancelled.
+// request.sailName + ".pdf") and returns a surface writing the jobs as PDF
+// files beside the chosen name; nullptr when cancelled.
 std::unique_ptr<PrintSurface> AskPdfPrinter(FileDialog& dialog, const PrintRequest& request);
 
-// A print surface on Qt's printer. Output starts a document lazily (the first
+// The printer of one print command, on what one look-up of the default
+// printer found: that printer on the server; with no print server or no
+// default printer the no-printer road (nullptr when cancelled); a server that
+// did not answer raises RuntimeError 482 "The print server does not answer."
+std::unique_ptr<PrintSurface> OpenPrinterFor(const PrintDestination& found, PrintServer& server,
+                                             FileDialog& pdfDialog, const PrintRequest& request);
+
+// What the user is told once a command's jobs went to the printer found:
+// where it is stopped, that they wait in its queue; else nothing (empty).
+std::string PrinterNotice(const PrintDestination& found, Integer language);
+
+// A print surface on Qt's PDF writer. Output starts a document lazily (the first
 // drawing, text or NewPage of a job); EndDoc ends it. Destroying the surface
 // with a document open abandons that document (nothing of it is printed).
-// Printer or file failures raise RuntimeError 482 "Printer error" (with the
-// system's text where there is one).
+// Printer or file failures raise RuntimeError 482 (with the print server's
+// reason or the file's name).
 class QtPrintSurface : public PrintSurface {
  public:
-  // The jobs go to the system's default printer (no dialog).
-  static std::unique_ptr<QtPrintSurface> ForDefaultPrinter(const PrintRequest& request);
+  // The jobs go to the printer a look-up found on the server: each one, when
+  // EndDoc ends it, as a PDF document titled by PrintJobTitle on the
+  // printer's default paper (the locale's where it does not say). A job the
+  // server does not take raises 482 with its reason.
+  static std::unique_ptr<QtPrintSurface> ForPrinter(PrintServer& server, const PrintDestination& printer,
+                                                    const PrintRequest& request);
   // The jobs go to PDF files: job i to pdfPaths[i] (later jobs to numbered
   // files beside the last). Page size: LocalePaper().
   static std::unique_ptr<QtPrintSurface> ForPdfFiles(std::vector<std::string> pdfPaths);
@@ -56,7 +80,7 @@ class QtPrintSurface : public PrintSurface {
                                                  const std::vector<std::string>& jobs);
   ~QtPrintSurface() override;
 
-  // Documents ended so far (jobs released to the printer or written).
+  // Documents ended so far (jobs taken by the printer or written).
   int DocumentsEnded() const;
 
   // Canvas

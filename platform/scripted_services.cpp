@@ -4,18 +4,22 @@
 
 namespace vn6 {
 
-ScriptedServices::ScriptedServices() = default;
+ScriptedServices::ScriptedServices() {
+  cmDialog1_.ShareMemory(dialogMemory());
+  pdfDialog_.ShareMemory(dialogMemory());
+}
 ScriptedServices::~ScriptedServices() = default;
 
-void ScriptedServices::MsgBox(std::string_view text, std::string_view title) {
+void ScriptedServices::ShowMessage(std::string_view text, std::string_view title) {
   messages_.push_back({std::string(text), std::string(title)});
 }
 
-std::unique_ptr<PrintSurface> ScriptedServices::OpenPrinter(const PrintRequest& request) {
+std::unique_ptr<PrintSurface> ScriptedServices::OpenPrinter(const PrintDestination& found,
+                                                           const PrintRequest& request) {
   printRequests_.push_back(request);
   if (printerFails_) throw RuntimeError(kErrPrinter);
   if (printerFactory_) return printerFactory_(request);
-  return AskPdfPrinter(pdfDialog_, request);
+  return Services::OpenPrinter(found, request);
 }
 
 }  // namespace vn6

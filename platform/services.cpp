@@ -1,11 +1,14 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QPrinterInfo>
+#include <QTranslator>
 #include <new>
 
 #include "base/errors.h"
+#include "base/own_texts.h"
+#include "platform/cups_print_server.h"
 #include "platform/form_registry.h"
 #include "platform/qt_support.h"
 
@@ -13,7 +16,27 @@ namespace vn6 {
 
 Services::Services() : forms_(std::make_unique<FormRegistry>(*this)) {}
 
-Services::~Services() = default;
+Services::~Services() = default;  // a translator leaves the application as it goes
+
+void Services::MsgBox(std::string_view text, std::string_view title) {
+  ShowMessage(InLanguage(text, dialogs_.language), title);
+}
+
+void Services::SetLanguage(Integer language) {
+  dialogs_.language = language;
+  const bool french = language == 0;
+  if (french == (toolkitFrench_ != nullptr)) return;
+  if (!french) {
+    toolkitFrench_.reset();
+    return;
+  }
+  // Without Qt's French translations installed the toolkit stays English.
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return;
+  QCoreApplication::installTranslator(translator.get());
+  toolkitFrench_ = std::move(translator);
+}
 
 void Services::EndProgram() {
   if (ending_) return;
@@ -37,11 +60,21 @@ void Services::Dispatch(const std::function<void()>& handler) {
   }
 }
 
-QtServices::QtServices() : cmDialog1_(&forms()), pdfDialog_(&forms()) {}
+std::unique_ptr<PrintSurface> Services::OpenPrinter(const PrintDestination& found, const PrintRequest& request) {
+  return OpenPrinterFor(found, printServer(), PdfDialog(), request);
+}
+
+QtServices::QtServices()
+    : cmDialog1_(&forms()),
+      pdfDialog_(&forms()),
+      printServer_(std::make_unique<CupsPrintServer>(std::string(), kPrintServerLimit)) {
+  cmDialog1_.ShareMemory(dialogMemory());
+  pdfDialog_.ShareMemory(dialogMemory());
+}
 
 QtServices::~QtServices() = default;
 
-void QtServices::MsgBox(std::string_view text, std::string_view title) {
+void QtServices::ShowMessage(std::string_view text, std::string_view title) {
   FormRegistry::ModalScope modal(forms());
   QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(text), QMessageBox::Ok,
                   forms().DialogParent());
@@ -50,11 +83,6 @@ void QtServices::MsgBox(std::string_view text, std::string_view title) {
 }
 
 void QtServices::Beep() { QApplication::beep(); }
-
-std::unique_ptr<PrintSurface> QtServices::OpenPrinter(const PrintRequest& request) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) return QtPrintSurface::ForDefaultPrinter(request);
-  return AskPdfPrinter(pdfDialog_, request);
-}
 
 void QtServices::Quit() { QCoreApplication::exit(0); }
 

@@ -1,12 +1,9 @@
 #pragma once
 // The program's platform services, one object per run (or per test): message
 // boxes, the beep, the common file dialog CMDialog1, the printer, the end of
-// the program, and the book of which of our windows is active. The program
-// uses QtServices; tests use ScriptedServices (platform/scripted_services.h),
-// which never blocks.
-//
-// Forms take the Services in their constructor: window classes are built with
-// a Program& and pass program.services() on to Form.
+// the program, the language of its own texts and of the toolkit's dialogs,
+// and the book of which of our windows is active: QtServices in the program,
+// ScriptedServices (platform/scripted_services.h), which never blocks, in tests.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +11,10 @@
 
 #include "base/print_surface.h"
 #include "platform/file_dialog.h"
+#include "platform/print_server.h"
 #include "platform/printer.h"
+
+class QTranslator;
 
 namespace vn6 {
 
@@ -27,11 +27,18 @@ class Services {
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
-  // A modal message box with the text, an OK button and the title ("Vantrel6"
-  // when none is given). Returns when it is closed; no Activate runs after it.
-  virtual void MsgBox(std::string_view text, std::string_view title) = 0;
+  // A modal message box with the text (in the program's language where it is
+  // one of its own texts), an OK button and the title ("Vantrel6" when none is
+  // given). Returns when it is closed; no Activate runs after it.
+  void MsgBox(std::string_view text, std::string_view title);
   void MsgBox(std::string_view text) { MsgBox(text, "Vantrel6"); }
   virtual void Beep() = 0;
+
+  // The language of the program's own texts and of the toolkit's dialogs
+  // (buttons, file dialog labels): 0 French, anything else English. The next
+  // dialog follows it.
+  void SetLanguage(Integer language);
+  Integer Language() const { return dialogs_.language; }
 
   // The common file dialog of the whole program (kept properties).
   virtual FileDialog& CMDialog1() = 0;
@@ -39,17 +46,24 @@ class Services {
   // (its own object, so CMDialog1's properties are left alone).
   virtual FileDialog& PdfDialog() = 0;
 
-  // The printer for one print command. With a default printer, a surface on it
-  // (no dialog). Without one, asks once, with PdfDialog() as a Save As dialog
-  // (title "Print to PDF file", filter "PDF files|*.pdf", proposed name
-  // request.proposedName + ".pdf"), for a PDF file name and returns a surface
-  // writing job i to "<chosen less .pdf>-<request.jobs[i]>.pdf". Cancelled:
-  // nullptr (print nothing). Failures: RuntimeError (482 "Printer error" or
-  // the system's text). Use:
-  //   auto printer = services.OpenPrinter({name, {"head", "middle", "bottom"}});
-  //   if (!printer) return;
-  //   PrintHeadSection(model, *printer);   // ... each job ends with EndDoc()
-  virtual std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) = 0;
+  // The print server the printer layer asks for the default printer.
+  virtual PrintServer& printServer() = 0;
+
+  // The printer for one print command, on what the command's one look-up of
+  // the default printer found (printServer().LookUpDefault(), which gives up
+  // after kPrintServerLimit). A printer: a surface handing each job to it (no
+  // dialog). No print server or no default printer: asks once, with
+  // PdfDialog() as a Save As dialog (title "Print to PDF file", filter
+  // "PDF files|*.pdf", proposed name request.sailName + ".pdf"), for a PDF
+  // file name and returns a surface writing job i to
+  // "<chosen less .pdf>-<request.jobs[i]>.pdf"; cancelled: nullptr (print
+  // nothing). Failures, a silent server among them: RuntimeError (482 with
+  // the reason, or the system's text).
+  virtual std::unique_ptr<PrintSurface> OpenPrinter(const PrintDestination& found, const PrintRequest& request);
+  // The same after a look-up of its own.
+  std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) {
+    return OpenPrinter(printServer().LookUpDefault(), request);
+  }
 
   // Ends the program at once: no window's handler runs any more (no Unload,
   // QueryUnload, Deactivate ...), every window is hidden and the event loop is
@@ -66,32 +80,38 @@ class Services {
   FormRegistry& forms() { return *forms_; }
 
  protected:
+  virtual void ShowMessage(std::string_view text, std::string_view title) = 0;
   virtual void Quit() = 0;  // leave the event loop
+  // The folder memory and language that every dialog of the program shares.
+  DialogMemory& dialogMemory() { return dialogs_; }
 
  private:
   std::unique_ptr<FormRegistry> forms_;
+  DialogMemory dialogs_;
+  std::unique_ptr<QTranslator> toolkitFrench_;  // installed while French is chosen
   bool ending_ = false;
 };
 
 // The services of the real program: Qt message boxes, Qt file dialogs, the
-// default printer or PDF files, QApplication::beep and quit.
+// default printer of the user's CUPS server or PDF files, QApplication::beep
+// and quit.
 class QtServices : public Services {
  public:
   QtServices();
   ~QtServices() override;
-  void MsgBox(std::string_view text, std::string_view title) override;
   void Beep() override;
   FileDialog& CMDialog1() override { return cmDialog1_; }
   FileDialog& PdfDialog() override { return pdfDialog_; }
-  std::unique_ptr<PrintSurface> OpenPrinter(const PrintRequest& request) override;
-  using Services::MsgBox;
+  PrintServer& printServer() override { return *printServer_; }
 
  protected:
+  void ShowMessage(std::string_view text, std::string_view title) override;
   void Quit() override;
 
  private:
   QtFileDialog cmDialog1_;
   QtFileDialog pdfDialog_;
+  std::unique_ptr<PrintServer> printServer_;
 };
 
 }  // namespace vn6

@@ -15,7 +15,7 @@ constexpr Double kFullTurn = kTwoPiShort;
 // The turn onto the axis takes the longer pi.
 constexpr Double kTurnPi = kPi;
 constexpr Double kTurnHalfPi = kPi / 2;
-constexpr Single kTurnCentre = 1000;
+constexpr Double kTurnCentre = 1000;
 
 // A quotient of Singles, as a Single; beyond the range it is an overflow.
 Single SingleQuotient(Single num, Single den) {
@@ -183,22 +183,23 @@ void ShiftToOrigin(std::vector<PlotPoint>& q, Integer k) {
   }
 }
 
+// Only the radius, the polar angle and the turned point are kept as Singles;
+// the point relative to the centre, the quotient and the turned angle are not.
 void TurnToAxis(const Single& t, PlotPoint& point) {
-  const Single u = point.x + kTurnCentre;
-  const Single w = point.y;
-  const Single r =
-      StoreSingle(std::sqrt(static_cast<Double>(u) * u + static_cast<Double>(w) * w));
+  const Double u = static_cast<Double>(point.x) + kTurnCentre;
+  const Double w = point.y;
+  const Single r = StoreSingle(std::sqrt(u * u + w * w));
   Single a;
   if (u > 0) {
-    a = StoreSingle(std::atan(static_cast<Double>(SingleQuotient(w, u))));
+    a = StoreSingle(std::atan(w / u));
   } else if (u < 0) {
-    a = StoreSingle(std::atan(static_cast<Double>(SingleQuotient(w, u))) + kTurnPi);
+    a = StoreSingle(std::atan(w / u) + kTurnPi);
   } else {
     a = StoreSingle(kTurnHalfPi * (w > 0 ? 1 : (w < 0 ? -1 : 0)));
   }
-  const Single along = a - t;
-  point.x = StoreSingle(r * std::cos(static_cast<Double>(along)));
-  point.y = StoreSingle(r * std::sin(static_cast<Double>(along)));
+  const Double along = static_cast<Double>(a) - t;
+  point.x = StoreSingle(r * std::cos(along));
+  point.y = StoreSingle(r * std::sin(along));
 }
 
 }  // namespace vn6

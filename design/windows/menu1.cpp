@@ -113,7 +113,7 @@ void Menu1::OnLoad() {
 }
 
 void Menu1::LanguageClick(Integer index) {
-  program_.model().ui.Language = index;
+  program_.SetLanguage(index);
   if (index != 0 && index != 1) return;
   const bool en = index == 1;
   Create.SetCaption(en ? "Create a spinnaker" : "Cr\xC3\xA9" "er un spinnaker");

@@ -18,4 +18,9 @@ Program::Program(SailModel& model, Services& services)
 
 Program::~Program() = default;
 
+void Program::SetLanguage(Integer language) {
+  model_.ui.Language = language;
+  services_.SetLanguage(language);
+}
+
 }  // namespace vn6

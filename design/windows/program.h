@@ -23,6 +23,10 @@ class Program {
 
   SailModel& model() { return model_; }
   Services& services() { return services_; }
+  // The user's language (0 French, 1 English): the model's, which the
+  // captions follow, and the platform's, which the program's own texts and
+  // the toolkit's dialogs follow.
+  void SetLanguage(Integer language);
 
   // The window objects always exist; each loads its Qt window on first touch.
   Menu1& menu1() { return *menu1_; }

@@ -11,17 +11,33 @@
 
 namespace vn6 {
 
+namespace {
+// The look-up of the default printer can wait for a slow print server: the
+// window shows the hourglass meanwhile.
+PrintDestination LookUpUnderHourglass(Form& window, PrintServer& server) {
+  struct Hourglass {
+    Form& window;
+    explicit Hourglass(Form& w) : window(w) { window.SetMousePointer(11); }
+    ~Hourglass() { window.SetMousePointer(0); }
+  } hourglass(window);
+  return server.LookUpDefault();
+}
+}  // namespace
+
 void PrintDevClick(Program& program) {
   const SailModel& model = program.model();
   Services& services = program.services();
   program.layup1().DevelopIfStale();
+  const PrintRequest request{model.sail.SailFileName, {"head", "middle", "bottom"}, model.ui.Language};
   try {
-    std::unique_ptr<PrintSurface> printer =
-        services.OpenPrinter({model.sail.SailFileName, {"head", "middle", "bottom"}});
+    const PrintDestination found = LookUpUnderHourglass(program.layup1(), services.printServer());
+    std::unique_ptr<PrintSurface> printer = services.OpenPrinter(found, request);
     if (!printer) return;  // no PDF file chosen: nothing is printed
     PrintHeadSection(model, *printer);
     PrintMiddleSection(model, *printer);
     PrintBottomSection(model, *printer);
+    const std::string notice = PrinterNotice(found, request.language);
+    if (!notice.empty()) services.MsgBox(notice, kPrintDevTitle);
   } catch (const RuntimeError& e) {
     if (e.Number() == kErrCancel) return;
     services.MsgBox(e.Description(), kPrintDevTitle);

@@ -3,6 +3,8 @@
 // sail (developed again first when the sail was computed anew behind the
 // window), printed as three jobs (head, middle and bottom sections) on the
 // default printer, or written as three PDF files when there is no printer.
+// The default printer is looked up once, under the hourglass; a job the
+// printer does not take is reported and the jobs after it are not sent.
 namespace vn6 {
 
 class Program;

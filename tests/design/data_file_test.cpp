@@ -120,8 +120,8 @@ TEST(SailDataFile, SaveThenReadGivesTheSameDesign) {
          m.fileImage.FileEllipticity = 0;
          m.cloth.ClothWidth = 1371.6f;
          m.cloth.RadialSeamWidth = 12.5f;
-         m.cloth.ClothHorizontal = "Dacron \xe9t\xe9 1.5oz";
-         m.cloth.ClothVertical = "nylon \xa7 75";
+         m.cloth.ClothHorizontal = "woven \xe9t\xe9 1.5oz";
+         m.cloth.ClothVertical = "laminate \xa7 75";
          m.sail.SailFileName = "A_2";
        }},
       {"smallest angle and lengths",

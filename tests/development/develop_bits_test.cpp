@@ -32,7 +32,7 @@ TEST(DevelopmentBits, CurvedSailToTheBit) {
       {"hdx(-5, 9, -1)", d.hdx(-5, 9, -1), 0x1.60c0b2p+10f},
       {"hdy(-5, 9, -1)", d.hdy(-5, 9, -1), -0x1.1656aep+6f},
       {"h1x(6, 0)", d.h1x(6, 0), 0x1.926a7p+9f},
-      {"h1y(6, 0)", d.h1y(6, 0), -0x1.06fb54p+7f},
+      {"h1y(6, 0)", d.h1y(6, 0), -0x1.06fb56p+7f},
       {"h1x(-4, 1)", d.h1x(-4, 1), -0x1.143a54p+10f},
       {"h1y(-4, 1)", d.h1y(-4, 1), 0x1.e251bap+10f},
       {"h1x(4, 2)", d.h1x(4, 2), 0x1.e44b88p+9f},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "development/development.h"
 
@@ -109,6 +110,23 @@ TEST(CentralOffset, NamedJunctionPoints) {
   EXPECT_EQ(two->dev.h1y(-(n / 2 + 1), 2), two->dev.h1y(-(n / 2 + 1), 1));
 }
 
+// Offset 2 puts junction +-1 on S(+-2) itself, also where S(+-1) and S(+-2)
+// lie on either side of a power of two and their difference needs more bits
+// than a Single holds (a rounded difference gave 31.543804 here).
+TEST(CentralOffset, WholeStepLandsOnTheSeamPointToTheBit) {
+  auto model = ModelWithSeam(8, 2, 6);
+  Development& d = model->dev;
+  for (int side : {1, -1}) {
+    d.h1y(side, 1) = d.h2y(side, 0) = -0.7f;
+    d.h1y(2 * side, 1) = d.h2y(2 * side, 0) = 31.543806f;
+  }
+  ApplyCentralOffset(*model);
+  for (int side : {1, -1}) {
+    EXPECT_EQ(d.h1y(side, 2), 31.543806f) << side;
+    EXPECT_EQ(d.h2y(side, -1), 31.543806f) << side;
+  }
+}
+
 TEST(CentralOffset, MirrorSeamGivesMirrorJunctions) {
   for (int offset = 0; offset <= 2; ++offset) {
     auto model = MakeSailModel();
@@ -130,22 +148,35 @@ TEST(CentralOffset, MirrorSeamGivesMirrorJunctions) {
   }
 }
 
-// Ends of the bottom panels' seams: three panels on a 900 mm centre rung.
+// Ends of the bottom panels' seams, each the exact value rounded once: three
+// panels on a 900 mm centre rung, and rungs where a step rounded first would
+// move an end by one bit (1000 / 6 times 5; 250 + 1250 / 3).
 TEST(CentralOffset, BottomPanelSeamEnds) {
   struct Case {
     int offset;
-    Single expected[4];
+    Single rung;
+    int panels;
+    std::vector<double> expected;
   };
-  for (const Case& c : {Case{0, {0, 300, 600, 900}}, Case{1, {150, 400, 650, 900}},
-                        Case{2, {0, 300, 600, 900}}}) {
-    auto model = ModelWithSeam(6, c.offset, 3);
-    model->dev.bpy(4, 0) = 5;  // beyond the panels: left alone
+  const Case cases[] = {
+      {0, 900, 3, {0, 300, 600, 900}},
+      {1, 900, 3, {150, 400, 650, 900}},
+      {2, 900, 3, {0, 300, 600, 900}},
+      {0, 1000, 6, {0, 1000.0 / 6, 2000.0 / 6, 500, 4000.0 / 6, 5000.0 / 6, 1000}},
+      {2, 1000, 6, {0, 1000.0 / 6, 2000.0 / 6, 500, 4000.0 / 6, 5000.0 / 6, 1000}},
+      {1, 1500, 3, {250, 2000.0 / 3, 3250.0 / 3, 1500}},
+  };
+  for (const Case& c : cases) {
+    auto model = ModelWithSeam(6, c.offset, c.panels);
+    model->dev.h2y(0, 1) = c.rung;
+    model->dev.bpy(c.panels + 1, 0) = 5;  // beyond the panels: left alone
     ApplyCentralOffset(*model);
-    for (int u = 0; u <= 3; ++u) {
+    for (int u = 0; u <= c.panels; ++u) {
       EXPECT_EQ(model->dev.bpx(u, 0), 0) << c.offset;
-      EXPECT_EQ(model->dev.bpy(u, 0), c.expected[u]) << c.offset << " " << u;
+      EXPECT_EQ(model->dev.bpy(u, 0), static_cast<Single>(c.expected[u]))
+          << "offset " << c.offset << " rung " << c.rung << " end " << u;
     }
-    EXPECT_EQ(model->dev.bpy(4, 0), 5);
+    EXPECT_EQ(model->dev.bpy(c.panels + 1, 0), 5);
   }
 }
 

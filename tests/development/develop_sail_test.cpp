@@ -8,6 +8,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "design/compute_sail.h"
 #include "development/development.h"
@@ -38,6 +39,13 @@ const Design kDesigns[] = {
     // Long luff, short girth, full twist: an edge of a head panel used to
     // fold back past the centre-line point of its next row.
     {"FoldedPanel", 10000, 5100, 3000, 1810, 75, 4, 40, 40, 40, 26, 30},
+    {"SmallSail", 900, 700, 500, 520, 90, 5, 45, 10, 10, 18, 26},
+    {"ThirtyTwoPanels", 9000, 8200, 5200, 5000, 100, 16, 38, 30, 20, 22, 32},
+    // Seam H2 points of the bottom band on either side of a power of two:
+    // their difference needs more bits than a Single holds.
+    {"LongFootEightPanels", 19549, 18803, 20000, 13206, 90, 4, 42, 8, 21, 15, 29},
+    {"ShortSixPanels", 5041, 4963, 2760, 1968, 64, 3, 38, 7, 5, 18, 23},
+    {"ShortTwentySixPanels", 3303, 3071, 1710, 1420, 115, 13, 51, 15, 18, 26, 33},
 };
 
 std::unique_ptr<SailModel> Developed(const Design& d, int offset = 0, int bottomPanels = 6) {
@@ -251,33 +259,58 @@ TEST(SailDevelopment, SymmetricSailDevelopsAsAMirrorImage) {
   }
 }
 
-// The junctions of a real sail: +-1 on the seam H2 points 0, +-1, +-2 for the
-// offsets 0, 1, 2, +-(N+1) on the ends of seam H2, point (0, -1) of the
-// bottom band on the centre of seam H2, and the bottom panels' seam ends.
-TEST(SailDevelopment, JunctionsOfEachOffset) {
-  for (int offset = 0; offset <= 2; ++offset) {
-    SCOPED_TRACE(offset);
-    auto model = Developed(kDesigns[0], offset, 30);
-    const Development& d = model->dev;
-    const int n = model->layout.HeadPanels;
-    for (int side : {1, -1}) {
-      EXPECT_EQ(d.h1x(side, 2), d.h1x(side * offset, 1));
-      EXPECT_EQ(d.h1y(side, 2), d.h1y(side * offset, 1));
-      EXPECT_EQ(d.h2x(side, -1), d.h2x(side * offset, 0));
-      EXPECT_EQ(d.h2y(side, -1), d.h2y(side * offset, 0));
-      EXPECT_EQ(d.h1x(side * (n + 1), 2), d.h1x(side * n, 1));
-      EXPECT_EQ(d.h2y(side * (n + 1), -1), d.h2y(side * n, 0));
+// The junctions of a real sail, to the bit, in both bands' frames: +-1 on
+// the seam H2 points 0, +-1, +-2 for the offsets 0, 1, 2; the middle one
+// halfway between S(+-N/2) and S(+-(N/2+1)) for offset 1 and on S(+-(N/2+1))
+// for offset 2; +-(N+1) on the ends of seam H2; point (0, -1) of the bottom
+// band on the centre of seam H2. The bottom panels' seam ends run from seam
+// H2 (offset 1: half a step below it) to the foot's centre itself.
+class SailJunctionTest : public ::testing::TestWithParam<std::tuple<Design, int>> {};
+
+template <class Array>
+void ExpectNamedJunctions(const Array& x, const Array& y, int seam, int junction, int n,
+                          int offset) {
+  auto expectOn = [&](int k, int at) {
+    EXPECT_EQ(x(k, junction), x(at, seam)) << "junction " << k << " on " << at;
+    EXPECT_EQ(y(k, junction), y(at, seam)) << "junction " << k << " on " << at;
+  };
+  for (int side : {1, -1}) {
+    expectOn(side, side * offset);
+    expectOn(side * (n + 1), side * n);
+    const int middle = side * (n / 2 + 1);
+    if (offset == 2) expectOn(middle, middle);
+    if (offset == 1) {
+      const int a = side * n / 2;
+      EXPECT_EQ(x(middle, junction), static_cast<Single>((static_cast<double>(x(a, seam)) + x(middle, seam)) / 2));
+      EXPECT_EQ(y(middle, junction), static_cast<Single>((static_cast<double>(y(a, seam)) + y(middle, seam)) / 2));
     }
-    EXPECT_EQ(d.h2x(0, -1), d.h2x(0, 0));
-    EXPECT_EQ(d.h2y(0, -1), d.h2y(0, 0));
-    EXPECT_EQ(d.h2x(0, -1), 0);
-    EXPECT_EQ(d.h2y(0, -1), 0);
-    const double rung = d.h2y(0, 1);
-    EXPECT_NEAR(d.bpy(0, 0), offset == 1 ? rung / 60 : 0, 1e-3);
-    EXPECT_FLOAT_EQ(d.bpy(30, 0), d.h2y(0, 1));
-    for (int u = 0; u <= 30; ++u) EXPECT_EQ(d.bpx(u, 0), 0);
   }
 }
+
+TEST_P(SailJunctionTest, NamedPointsToTheBit) {
+  const auto& [design, offset] = GetParam();
+  for (const int panels : {3, 17, 30}) {
+    SCOPED_TRACE(panels);
+    auto model = Developed(design, offset, panels);
+    const Development& d = model->dev;
+    const int n = model->layout.HeadPanels;
+    ExpectNamedJunctions(d.h1x, d.h1y, 1, 2, n, offset);
+    ExpectNamedJunctions(d.h2x, d.h2y, 0, -1, n, offset);
+    EXPECT_EQ(d.h2x(0, -1), 0);
+    EXPECT_EQ(d.h2y(0, -1), 0);
+    const Single rung = d.h2y(0, 1);
+    EXPECT_EQ(d.bpy(0, 0), offset == 1 ? static_cast<Single>(rung / (2.0 * panels)) : 0);
+    EXPECT_EQ(d.bpy(panels, 0), rung);
+    for (int u = 0; u <= panels; ++u) EXPECT_EQ(d.bpx(u, 0), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, SailJunctionTest,
+                         ::testing::Combine(::testing::ValuesIn(kDesigns), ::testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name + "_Offset" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 // The whole pipeline overwrites what an earlier, larger development left.
 TEST(SailDevelopment, SmallerSailAfterALargerOneLeavesNothingBehind) {

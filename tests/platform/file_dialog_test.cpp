@@ -2,14 +2,23 @@
 // error 32755, the scripted version for tests, and Qt's real dialog.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <fstream>
+#include <sys/stat.h>
 
 #include "base/errors.h"
 #include "platform/file_dialog.h"
+#include "platform/services.h"
 #include "test_forms.h"
+#include "watchdog.h"
 
 namespace vn6::testing {
 namespace {
@@ -64,15 +73,16 @@ TEST(FileDialog, QtFilterText) {
 }
 
 // Qt's own dialog, closed by a timer once it is up.
+void CloseWith(std::function<void(QFileDialog*)> action) {
+  QTimer::singleShot(0, [action] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) action(d);
+  });
+}
+
 class QtDialogTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   QtFileDialog dialog;
-  void CloseWith(std::function<void(QFileDialog*)> action) {
-    QTimer::singleShot(0, [action] {
-      if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) action(d);
-    });
-  }
 };
 
 TEST_F(QtDialogTest, ShowsThePropertiesAndReturnsTheChoice) {
@@ -141,6 +151,105 @@ TEST_F(QtDialogTest, OpenAcceptsOnlyExistingFilesAndSaveAsksBeforeReplacing) {
   });
   dialog.SetAction(2);
   EXPECT_TRUE(confirm);
+}
+
+// Listing a folder never reads a file: a FIFO beside a file whose first bytes
+// say PDF, and the dialog still returns at once, with types by name alone.
+TEST_F(QtDialogTest, AFolderIsListedWithoutReadingItsFiles) {
+  const QString pipe = QDir(dir.path()).filePath("pipe");
+  const QString sail = QDir(dir.path()).filePath("sail.vn6");
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0644), 0);
+  std::ofstream(sail.toStdString()) << "%PDF-1.4\n";
+  dialog.SetInitDir(dir.path().toStdString());
+  QString pipeType, sailType;
+  CloseWith([&](QFileDialog* d) {
+    auto* model = d->findChild<QFileSystemModel*>();
+    if (model) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !model->type(model->index(sail)).isEmpty() &&
+                                   !model->type(model->index(pipe)).isEmpty(); }, 5000));
+      pipeType = model->type(model->index(pipe));
+      sailType = model->type(model->index(sail));
+    }
+    d->reject();
+  });
+  const Watchdog guard(std::chrono::seconds(20), "a file dialog over a folder with a FIFO");
+  dialog.SetAction(2);
+  EXPECT_EQ(sailType.toStdString(), "vn6 File");
+  EXPECT_EQ(pipeType.toStdString(), "File");
+}
+
+// Every dialog of the program opens in the folder of the last file chosen in
+// any of them; before the first choice, in the current folder.
+TEST(DialogStartFolder, TheLastChoiceInAnyDialogElseTheCurrentFolder) {
+  QtServices services;
+  QTemporaryDir elsewhere, pdfFolder;
+  const QString current = QDir::currentPath();
+  struct Step {
+    const char* when;
+    FileDialog* dialog;
+    QString chooseIn;  // empty: cancelled
+    QString startsIn;
+  };
+  const Step steps[] = {
+      {"first use", &services.CMDialog1(), elsewhere.path(), current},
+      {"after a save elsewhere", &services.PdfDialog(), pdfFolder.path(), elsewhere.path()},
+      {"after the PDF dialog", &services.CMDialog1(), QString(), pdfFolder.path()},
+      {"after a cancelled dialog", &services.PdfDialog(), QString(), pdfFolder.path()},
+  };
+  for (const Step& step : steps) {
+    step.dialog->SetFileName("NEW_SPI.vn6");
+    QString folder;
+    CloseWith([&](QFileDialog* d) {
+      folder = d->directory().absolutePath();
+      if (step.chooseIn.isEmpty()) {
+        d->reject();
+        return;
+      }
+      d->selectFile(QDir(step.chooseIn).filePath("MYSAIL.vn6"));
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    step.dialog->SetAction(2);
+    EXPECT_EQ(folder.toStdString(), QDir(step.startsIn).absolutePath().toStdString()) << step.when;
+  }
+}
+
+// French chosen: the program's own texts and Qt's own buttons in French; the
+// titles that are fixed texts keep them.
+TEST(DialogLanguage, FrenchOwnTextsAndToolkitButtons) {
+  QtServices services;
+  struct Case {
+    Integer language;
+    FileDialog* dialog;
+    const char* title;
+    const char* filter;
+    QString shownTitle, shownFilter, cancel;
+  };
+  const Case cases[] = {
+      {0, &services.PdfDialog(), "Print to PDF file", "PDF files|*.pdf", "Imprimer dans un fichier PDF",
+       "Fichiers PDF (*.pdf)", "Annuler"},
+      {0, &services.CMDialog1(), "Vantrel6  : Save data file", "VANTREL Files|*.vn6",
+       "Vantrel6  : Save data file", "VANTREL Files (*.vn6)", "Annuler"},
+      {1, &services.PdfDialog(), "Print to PDF file", "PDF files|*.pdf", "Print to PDF file",
+       "PDF files (*.pdf)", "Cancel"},
+  };
+  for (const Case& c : cases) {
+    services.SetLanguage(c.language);
+    c.dialog->SetDialogTitle(c.title);
+    c.dialog->SetFilter(c.filter);
+    c.dialog->SetInitDir(QDir::tempPath().toStdString());
+    QString title, filters, cancel;
+    CloseWith([&](QFileDialog* d) {
+      title = d->windowTitle();
+      filters = d->nameFilters().join(";;");
+      if (auto* box = d->findChild<QDialogButtonBox*>())
+        if (QPushButton* b = box->button(QDialogButtonBox::Cancel)) cancel = b->text();
+      d->reject();
+    });
+    c.dialog->SetAction(2);
+    EXPECT_EQ(title.toStdString(), c.shownTitle.toStdString());
+    EXPECT_EQ(filters.toStdString(), c.shownFilter.toStdString());
+    EXPECT_EQ(cancel.toStdString(), c.cancel.toStdString()) << "Qt's own translations (qt6-translations-l10n) for language " << c.language;
+  }
 }
 
 }  // namespace

@@ -1,16 +1,26 @@
 // The printer as a print surface on PDF files: jobs, pages, page size, print
-// zones and Tab where a PDF reader finds the words; the no-printer road.
+// zones and Tab where a PDF reader finds the words; the no-printer road; the
+// jobs handed to a print server and its answers; the CUPS back-end against a
+// server that is missing or silent.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "base/errors.h"
+#include "platform/cups_print_server.h"
 #include "platform/printer.h"
+#include "platform/scripted_print_server.h"
 #include "platform/scripted_services.h"
 #include "tests/support/recording_canvas.h"
 
@@ -156,6 +166,210 @@ TEST_F(PrinterTest, WithoutAPrinterTheCommandAsksOnceForAPdfName) {
   EXPECT_EQ(services.OpenPrinter({"MYSAIL", {"head"}}), nullptr);
   services.SetPrinterFails(true);
   EXPECT_THROW(services.OpenPrinter({"MYSAIL", {"head"}}), RuntimeError);
+}
+
+// The page count and size (points) pdfinfo reads from a document in memory.
+struct PdfFacts {
+  int pages = -1;
+  double width = 0, height = 0;
+};
+PdfFacts FactsOf(const QTemporaryDir& dir, const std::string& bytes) {
+  const QString path = QDir(dir.path()).filePath(QStringLiteral("sent.pdf"));
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return {};
+  f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  f.close();
+  const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
+  PdfFacts out;
+  const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+  if (pages.hasMatch()) out.pages = pages.captured(1).toInt();
+  const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+  if (size.hasMatch()) out.width = size.captured(1).toDouble(), out.height = size.captured(2).toDouble();
+  return out;
+}
+
+void PrintJobs(PrintSurface& printer, int count) {
+  for (int job = 0; job < count; ++job) {
+    printer.PrintItems({Tab(4), Text("section")});
+    for (int page = 0; page < job; ++page) {
+      printer.NewPage();
+      printer.PSet(100, 100);
+    }
+    printer.EndDoc();
+  }
+}
+
+TEST_F(PrinterTest, EachEndDocHandsOnePdfTitledWithTheSailToThePrinter) {
+  ScriptedPrintServer server;
+  server.SetPrinter("Office", true, false, 215.9, 279.4);  // Letter
+  const PrintRequest request{"REGATTA", {"head", "middle", "bottom"}};
+  auto printer = QtPrintSurface::ForPrinter(server, server.LookUpDefault(), request);
+  EXPECT_NEAR(printer->Width(), 12240, 2);
+  EXPECT_NEAR(printer->Height(), 15840, 2);
+  PrintJobs(*printer, 3);
+  EXPECT_EQ(printer->DocumentsEnded(), 3);
+  ASSERT_EQ(server.jobs().size(), 3u);
+  const char* titles[] = {"Vantrel6 REGATTA head", "Vantrel6 REGATTA middle", "Vantrel6 REGATTA bottom"};
+  for (int job = 0; job < 3; ++job) {
+    const auto& sent = server.jobs()[static_cast<std::size_t>(job)];
+    EXPECT_EQ(sent.printer, "Office");
+    EXPECT_EQ(sent.title, titles[job]);
+    const PdfFacts facts = FactsOf(dir, sent.pdf);
+    EXPECT_EQ(facts.pages, job + 1) << titles[job];
+    EXPECT_NEAR(facts.width, 612, 1);
+    EXPECT_NEAR(facts.height, 792, 1);
+  }
+  EXPECT_EQ(PrintJobTitle(request, 3), "Vantrel6 REGATTA 4");
+}
+
+TEST_F(PrinterTest, AJobTheServerDoesNotTakeIsAPrinterErrorWithItsReason) {
+  struct Case {
+    ScriptedPrintServer::Answer answer;
+    Integer language;
+    std::string text;
+  };
+  const std::string title = "\"Vantrel6 SAIL middle\"";
+  const Case cases[] = {
+      {ScriptedPrintServer::Answer::Refuse, 1,
+       std::string("The printer Office did not take the job ") + title + ": " + ScriptedPrintServer::kRefusedReason},
+      {ScriptedPrintServer::Answer::Fail, 0,
+       std::string("L'imprimante Office n'a pas pris le travail « Vantrel6 SAIL middle » : ") +
+           ScriptedPrintServer::kFailedReason},
+      {ScriptedPrintServer::Answer::Stall, 1, "The print server does not answer."},
+      {ScriptedPrintServer::Answer::Stall, 0, "Le serveur d'impression ne répond pas."},
+  };
+  for (const Case& c : cases) {
+    ScriptedPrintServer server;
+    server.SetPrinter("Office");
+    server.QueueAnswers({ScriptedPrintServer::Answer::Accept, c.answer});
+    auto printer = QtPrintSurface::ForPrinter(server, server.LookUpDefault(), {"SAIL", {"head", "middle"}, c.language});
+    PrintJobs(*printer, 1);
+    printer->Print("middle");
+    try {
+      printer->EndDoc();
+      ADD_FAILURE() << c.text;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), kErrPrinter);
+      EXPECT_EQ(e.Description(), c.text);
+    }
+    EXPECT_EQ(printer->DocumentsEnded(), 1);
+    EXPECT_EQ(server.jobs().size(), 2u);
+  }
+}
+
+TEST_F(PrinterTest, AnAbandonedJobNeverReachesThePrinter) {
+  ScriptedPrintServer server;
+  server.SetPrinter("Office");
+  {
+    auto printer = QtPrintSurface::ForPrinter(server, server.LookUpDefault(), {"SAIL", {"head"}});
+    printer->Print("half a job");
+  }
+  EXPECT_TRUE(server.jobs().empty());
+}
+
+TEST_F(PrinterTest, WhatTheLookUpFoundChoosesTheRoad) {
+  ScriptedPrintServer server;
+  ScriptedFileDialog dialog;
+  const PrintRequest english{"SAIL", {"head"}, 1};
+  PrintDestination found;
+  for (auto none : {PrintDestination::Found::NoServer, PrintDestination::Found::NoPrinter}) {
+    found.found = none;
+    dialog.QueueCancel();
+    EXPECT_EQ(OpenPrinterFor(found, server, dialog, english), nullptr);
+  }
+  EXPECT_EQ(dialog.shown().size(), 2u);
+
+  found.found = PrintDestination::Found::NoAnswer;
+  for (Integer language : {Integer{1}, Integer{0}}) {
+    try {
+      OpenPrinterFor(found, server, dialog, {"SAIL", {"head"}, language});
+      ADD_FAILURE();
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), kErrPrinter);
+      EXPECT_EQ(e.Description(), language == 1 ? "The print server does not answer."
+                                                : "Le serveur d'impression ne répond pas.");
+    }
+  }
+  EXPECT_EQ(dialog.shown().size(), 2u);  // no PDF road for a silent server
+
+  found.found = PrintDestination::Found::Printer;
+  found.name = "Office";
+  EXPECT_NE(OpenPrinterFor(found, server, dialog, english), nullptr);
+  EXPECT_EQ(PrinterNotice(found, 1), "");
+  found.stopped = true;
+  EXPECT_EQ(PrinterNotice(found, 1), "The printer Office is stopped: the jobs wait in its queue.");
+  EXPECT_EQ(PrinterNotice(found, 0), "L'imprimante Office est arrêtée : les travaux attendent dans sa file.");
+}
+
+// Runs f on a thread of its own and gives its result, or nothing when it has
+// not returned within the guard (the thread is then left behind).
+template <class F>
+auto Guarded(std::chrono::seconds guard, F f) -> std::optional<decltype(f())> {
+  auto task = std::make_shared<std::packaged_task<decltype(f())()>>(std::move(f));
+  auto result = task->get_future();
+  std::thread([task] { (*task)(); }).detach();
+  if (result.wait_for(guard) != std::future_status::ready) return std::nullopt;
+  return result.get();
+}
+
+// A local socket that takes connections and never answers.
+class SilentServer {
+ public:
+  explicit SilentServer(std::string path) : path_(std::move(path)) {
+    fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path_.c_str());
+    ok_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && listen(fd_, 8) == 0;
+  }
+  ~SilentServer() {
+    if (fd_ >= 0) close(fd_);
+    unlink(path_.c_str());
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool ok_ = false;
+};
+
+TEST_F(PrinterTest, CupsWithoutAServerIsNoServer) {
+  const std::string socket = Path("no-server.sock");
+  const auto found = Guarded(std::chrono::seconds(30), [socket] {
+    return CupsPrintServer(socket, std::chrono::milliseconds(1000)).LookUpDefault().found;
+  });
+  ASSERT_TRUE(found.has_value()) << "the look-up hangs";
+  EXPECT_EQ(*found, PrintDestination::Found::NoServer);
+}
+
+TEST_F(PrinterTest, ASilentCupsServerIsGivenUpOnWithinTheLimit) {
+  const std::string socket = Path("silent.sock");
+  SilentServer silent(socket);
+  ASSERT_TRUE(silent.ok());
+  struct Outcome {
+    PrintDestination::Found found;
+    std::chrono::milliseconds lookUp;
+    PrintJobAnswer job;
+  };
+  const auto outcome = Guarded(std::chrono::seconds(60), [socket] {
+    CupsPrintServer server(socket, std::chrono::milliseconds(1000));
+    const auto start = std::chrono::steady_clock::now();
+    Outcome out;
+    out.found = server.LookUpDefault().found;
+    out.lookUp = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    PrintDestination printer;
+    printer.found = PrintDestination::Found::Printer;
+    printer.name = "Office";
+    out.job = server.Submit(printer, "Vantrel6 SAIL head", "%PDF-1.4");
+    return out;
+  });
+  ASSERT_TRUE(outcome.has_value()) << "a silent server holds the look-up";
+  EXPECT_EQ(outcome->found, PrintDestination::Found::NoAnswer);
+  // Given up after the limit, not after the minute a default wait would take.
+  EXPECT_LT(outcome->lookUp, std::chrono::milliseconds(5000));
+  EXPECT_EQ(outcome->job.jobId, 0);
+  EXPECT_TRUE(outcome->job.noAnswer);
 }
 
 TEST(RecordingPrintSurface, ZonesTabAndPages) {

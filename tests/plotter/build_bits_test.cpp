@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         PinnedPoint{PanelGroup::HeadLeech, 3, 1, 20, 0x1.3f3fcp+11f, 0x1.1ce35p+8f, "hdle02"},
         PinnedPoint{PanelGroup::HeadLeech, 3, 1, 21, 0x1.2a809cp+11f, 0x1.129c56p+8f, "hdle02"},
         // Turned, both passes.
-        PinnedPoint{PanelGroup::MiddleLuff, 3, 1, 0, 0x0p+0f, 0x1.7b4552p+8f, "mdlu02"},
-        PinnedPoint{PanelGroup::MiddleLuff, 3, 1, 1, 0x1.4e35cp+4f, 0x1.cd0d4ap+7f, "mdlu02"},
-        PinnedPoint{PanelGroup::MiddleLuff, 3, 1, 4, 0x1.0b7e2ap+11f, 0x1.d5c34ap+7f, "mdlu02"},
+        PinnedPoint{PanelGroup::MiddleLuff, 3, 1, 0, 0x0p+0f, 0x1.7b4532p+8f, "mdlu02"},
+        PinnedPoint{PanelGroup::MiddleLuff, 3, 1, 1, 0x1.4e354p+4f, 0x1.cd0cfep+7f, "mdlu02"},
+        PinnedPoint{PanelGroup::MiddleLuff, 3, 1, 4, 0x1.0b7e2ap+11f, 0x1.d5c2dep+7f, "mdlu02"},
         PinnedPoint{PanelGroup::MiddleLeech, 5, 1, 5, 0x1.0be6fp+11f, 0x1.d2381ap+8f, "mdle03"},
         // Centre pieces: not turned, and turned with their cut outline.
         PinnedPoint{PanelGroup::MiddleCentre, 0, 1, 3, 0x1.04078p+11f, 0x1.203d1p+9f, "mdce00"},
@@ -62,12 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Fans and their centre pieces.
         PinnedPoint{PanelGroup::TackFan, 1, 1, 1, 0x1.703066p+11f, 0x0p+0f, "tklu01"},
         PinnedPoint{PanelGroup::TackFanCentre, 0, 1, 1, 0x1.73a194p+11f, 0x0p+0f, "tklu00"},
-        PinnedPoint{PanelGroup::ClewFanCentre, 0, 2, 0, 0x0p+0f, 0x1.67047cp+7f, "clle00"},
+        PinnedPoint{PanelGroup::ClewFanCentre, 0, 2, 0, 0x0p+0f, 0x1.6704ccp+7f, "clle00"},
         // Foot panels, the last tack panel's form, the midpoint label.
-        PinnedPoint{PanelGroup::TackFoot, 2, 1, 1, 0x1.4e47f2p+11f, 0x0p+0f, "tkft02"},
-        PinnedPoint{PanelGroup::TackFoot, 3, 1, 1, 0x1.554942p+11f, 0x0p+0f, "tkft03"},
-        PinnedPoint{PanelGroup::TackFoot, 3, 1, -1, 0x1.505ebp+11f, 0x1.356d4p+8f, "tkft03"},
-        PinnedPoint{PanelGroup::ClewFoot, 3, 1, 1, 0x1.4cd7cap+11f, 0x0p+0f, "clft03"}));
+        PinnedPoint{PanelGroup::TackFoot, 2, 1, 1, 0x1.4e47fp+11f, 0x0p+0f, "tkft02"},
+        PinnedPoint{PanelGroup::TackFoot, 3, 1, 1, 0x1.554944p+11f, 0x0p+0f, "tkft03"},
+        PinnedPoint{PanelGroup::TackFoot, 3, 1, -1, 0x1.505eb4p+11f, 0x1.356d4p+8f, "tkft03"},
+        PinnedPoint{PanelGroup::ClewFoot, 3, 1, 1, 0x1.4cd7c6p+11f, 0x0p+0f, "clft03"}));
 
 }  // namespace
 }  // namespace vn6

@@ -191,6 +191,15 @@ TEST(BuildTurnToAxis, PointsAroundTheCentre) {
   EXPECT_EQ(centre, (PlotPoint{0, 0}));
 }
 
+// u = 1012.35, w / u and a - t are no Singles: rounding u first moves the
+// last bit of both coordinates, rounding w / u or a - t first that of y.
+TEST(BuildTurnToAxis, KeepsTheCentredPointTheQuotientAndTheTurnedAngleWhole) {
+  PlotPoint p{12.35f, 7.3f};
+  TurnToAxis(0.05f, p);
+  EXPECT_EQ(p.x, 0x1.f9b99p+9f);
+  EXPECT_EQ(p.y, -0x1.5a71bep+5f);
+}
+
 TEST(BuildTurnToAxis, DirectionOfTheAxisBecomesPlusX) {
   PanelOutline o(2);
   o.P(1) = {0, 0};

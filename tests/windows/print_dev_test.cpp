@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "development/printed_development.h"
 #include "development/windows/print_dev.h"
 #include "editor_fixture.h"
+#include "platform/scripted_print_server.h"
 #include "tests/plotter/write_helpers.h"
 
 namespace vn6::testing {
@@ -85,7 +87,7 @@ TEST_F(PrintDev, ThreeJobsOnThePrinterHeadFirst) {
   const int count = l.DevelopCount();
   l.PrintDev().Press();
   ASSERT_EQ(services().printRequests().size(), 1u);
-  EXPECT_EQ(services().printRequests()[0].proposedName, "NEW_SPI");
+  EXPECT_EQ(services().printRequests()[0].sailName, "NEW_SPI");
   EXPECT_EQ(services().printRequests()[0].jobs, (std::vector<std::string>{"head", "middle", "bottom"}));
   std::vector<std::string> titles;
   int docs = 0;
@@ -152,6 +154,107 @@ TEST_F(PrintDev, FailuresAreReportedWithTheCommandsName) {
   ASSERT_EQ(services().messages().size(), 1u);
   EXPECT_EQ(services().messages()[0].title, kPrintDevTitle);
   EXPECT_FALSE(fs::exists(dir_ / "missing" / "folder" / "sail-head.pdf"));
+}
+
+using Answer = ScriptedPrintServer::Answer;
+
+TEST_F(PrintDev, OnAPrinterThreeJobsNamedWithTheSailLookedUpOnceUnderTheHourglass) {
+  Layup1& l = Develop();
+  model().sail.SailFileName = "REGATTA";
+  ScriptedPrintServer& server = services().printServer();
+  server.SetPrinter("Office");
+  std::vector<int> pointers;
+  server.DuringLookUp([&] { pointers.push_back(l.MousePointer()); });
+  l.PrintDev().Press();
+  EXPECT_EQ(pointers, std::vector<int>{11});
+  EXPECT_EQ(l.MousePointer(), 0);
+  EXPECT_TRUE(services().messages().empty());
+  EXPECT_TRUE(services().PdfDialog().shown().empty());
+  ASSERT_EQ(server.jobs().size(), 3u);
+  EXPECT_EQ(server.jobs()[0].title, "Vantrel6 REGATTA head");
+  EXPECT_EQ(server.jobs()[1].title, "Vantrel6 REGATTA middle");
+  EXPECT_EQ(server.jobs()[2].title, "Vantrel6 REGATTA bottom");
+  // The same pages as the PDF road on the same paper.
+  const std::vector<int> expected = ExpectedPages();
+  for (std::size_t k = 0; k < 3; ++k) {
+    const fs::path file = dir_ / ("job" + std::to_string(k) + ".pdf");
+    std::ofstream(file, std::ios::binary) << server.jobs()[k].pdf;
+    EXPECT_EQ(PdfPages(file), expected[k]) << server.jobs()[k].title;
+  }
+  l.PrintDev().Press();
+  EXPECT_EQ(server.lookUps(), 2);  // once per click
+  EXPECT_EQ(server.jobs().size(), 6u);
+}
+
+TEST_F(PrintDev, AJobNotTakenIsReportedOnceAndTheJobsAfterItAreNotSent) {
+  struct Case {
+    std::vector<Answer> answers;
+    std::size_t sent;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{Answer::Refuse}, 1,
+       std::string("The printer Office did not take the job \"Vantrel6 NEW_SPI head\": ") +
+           ScriptedPrintServer::kRefusedReason},
+      {{Answer::Accept, Answer::Fail}, 2,
+       std::string("The printer Office did not take the job \"Vantrel6 NEW_SPI middle\": ") +
+           ScriptedPrintServer::kFailedReason},
+      {{Answer::Accept, Answer::Accept, Answer::Stall}, 3, "The print server does not answer."},
+  };
+  Layup1& l = Develop();
+  for (const Case& c : cases) {
+    services().printServer() = ScriptedPrintServer();
+    services().printServer().SetPrinter("Office");
+    services().printServer().QueueAnswers(c.answers);
+    services().ClearMessages();
+    l.PrintDev().Press();
+    EXPECT_EQ(services().printServer().jobs().size(), c.sent) << c.text;
+    ASSERT_EQ(services().messages().size(), 1u) << c.text;
+    EXPECT_EQ(services().messages()[0].title, kPrintDevTitle);
+    EXPECT_EQ(services().messages()[0].text, c.text);
+    EXPECT_EQ(l.MousePointer(), 0);
+  }
+  // A queue that takes no jobs refuses the first: nothing more is sent.
+  services().printServer() = ScriptedPrintServer();
+  services().printServer().SetPrinter("Office", false);
+  services().ClearMessages();
+  l.PrintDev().Press();
+  EXPECT_EQ(services().printServer().jobs().size(), 1u);
+  EXPECT_EQ(services().messages().size(), 1u);
+}
+
+TEST_F(PrintDev, ASilentPrintServerIsSaidInTheUsersLanguageAndNothingIsPrinted) {
+  Layup1& l = Develop();
+  services().printServer().SetFound(PrintDestination::Found::NoAnswer);
+  for (Integer language : {Integer{1}, Integer{0}}) {
+    model().ui.Language = language;
+    services().ClearMessages();
+    l.PrintDev().Press();
+    ASSERT_EQ(services().messages().size(), 1u);
+    EXPECT_EQ(services().messages()[0].title, kPrintDevTitle);
+    EXPECT_EQ(services().messages()[0].text, language == 1 ? "The print server does not answer."
+                                                           : "Le serveur d'impression ne répond pas.");
+  }
+  EXPECT_TRUE(services().PdfDialog().shown().empty());  // not the PDF road
+  EXPECT_TRUE(services().printServer().jobs().empty());
+  EXPECT_EQ(l.MousePointer(), 0);
+  // A server without a default printer is the PDF road.
+  services().printServer().SetFound(PrintDestination::Found::NoPrinter);
+  services().PdfDialog().QueueCancel();
+  l.PrintDev().Press();
+  EXPECT_EQ(services().PdfDialog().shown().size(), 1u);
+}
+
+TEST_F(PrintDev, AStoppedPrinterIsToldOnceAfterTheJobsWentToItsQueue) {
+  Layup1& l = Develop();
+  services().printServer().SetPrinter("Office", true, true);
+  model().ui.Language = 0;
+  l.PrintDev().Press();
+  EXPECT_EQ(services().printServer().jobs().size(), 3u);
+  ASSERT_EQ(services().messages().size(), 1u);
+  EXPECT_EQ(services().messages()[0].title, kPrintDevTitle);
+  EXPECT_EQ(services().messages()[0].text,
+            "L'imprimante Office est arrêtée : les travaux attendent dans sa file.");
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// The program's own texts in French: whole texts, texts with varying parts
+// (each part looked up in turn), and texts the table does not hold.
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "base/own_texts.h"
+
+namespace vn6 {
+namespace {
+
+TEST(OwnTexts, FrenchFormsAndTextsThatStay) {
+  struct Case {
+    std::string english, french;
+  };
+  const Case cases[] = {
+      {StandardErrorText(kErrFileNotFound), "Fichier introuvable"},
+      {StandardErrorText(kErrDiskFull), "Disque plein"},
+      {StandardErrorText(12345), "Erreur définie par l'application ou par l'objet"},
+      {"Print to PDF file", "Imprimer dans un fichier PDF"},
+      {"Printer error: the file /tmp/a b/NEW_SPI-head.pdf cannot be written",
+       "Erreur d'imprimante : le fichier /tmp/a b/NEW_SPI-head.pdf ne peut pas être écrit"},
+      // The line's name and the range's ends are parts of their own.
+      {"Sail data file: line 5 (luff length) holds 40000, outside 500 to 32000",
+       "Fichier de données voile : la ligne 5 (longueur guindant) contient 40000, hors de 500 à 32000"},
+      {"Sail data file: line 12 is longer than 32767 characters",
+       "Fichier de données voile : ligne 12 dépasse 32767 caractères"},
+      // One form in both languages, or not the program's own.
+      {"no horizontal band", "no horizontal band"},
+      {"Vantrel6  : Save data file", "Vantrel6  : Save data file"},
+      {"Filed", "Filed"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InLanguage(c.english, 0), c.french) << c.english;
+    EXPECT_EQ(InLanguage(c.english, 1), c.english);
+  }
+}
+
+}  // namespace
+}  // namespace vn6
