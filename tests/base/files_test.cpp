@@ -14,7 +14,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
-#include "tests/support/hang_guard.h"
+#include "tests/platform/watchdog.h"
 
 namespace vn6 {
 namespace {
@@ -140,7 +140,7 @@ TEST(OutputFile, ATemporaryFileThatStaysIsNamed) {
 }
 
 TEST(OutputFile, OnlyARegularFileOrANewNameIsATarget) {
-  const testing::HangGuard guard;
+  const testing::Watchdog guard(std::chrono::seconds(20), "a file operation on a FIFO");
   Folder dir;
   ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
   fs::create_directory(dir.File("folder"));
@@ -160,7 +160,7 @@ TEST(OutputFile, OnlyARegularFileOrANewNameIsATarget) {
 }
 
 TEST(ReadRegularFile, BytesOfAFileAndRefusalsOfTheRest) {
-  const testing::HangGuard guard;
+  const testing::Watchdog guard(std::chrono::seconds(20), "a file operation on a FIFO");
   Folder dir;
   Put(dir.File("small"), "abc");
   EXPECT_EQ(ReadRegularFile(dir.File("small"), 3), "abc");

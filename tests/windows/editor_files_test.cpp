@@ -12,7 +12,7 @@
 #include "editor_fixture.h"
 #include "tests/plotter/write_helpers.h"
 #include "base/files.h"
-#include "tests/support/hang_guard.h"
+#include "tests/platform/watchdog.h"
 
 namespace vn6::testing {
 namespace {
@@ -284,7 +284,7 @@ TEST_F(EditorFiles, AFailedWriteIsReportedByTheWriter) {
 // larger than any sail data file is refused at once under the command's own
 // title, and nothing changes.
 TEST_F(EditorFiles, OnlyRegularFilesAreOpenedOrSaved) {
-  const HangGuard guard;
+  const Watchdog guard(std::chrono::seconds(20), "a file operation on a FIFO");
   Create1& e = OpenEditor();
   ASSERT_EQ(::mkfifo(File("PIPE.vn6").c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo(File("PIPE.wrl").c_str(), 0600), 0);

@@ -21,7 +21,7 @@
 #include "tests/plotter/build_fixture.h"
 #include "tests/plotter/write_helpers.h"
 #include "base/files.h"
-#include "tests/support/hang_guard.h"
+#include "tests/platform/watchdog.h"
 
 namespace vn6 {
 namespace {
@@ -162,7 +162,7 @@ TEST_F(PlotterCommands, DxfDeletionErrors) {
 // refused at once under the writer's title; it stays a FIFO, and the other
 // files are written.
 TEST_F(PlotterCommands, AFifoIsRefusedNotWaitedOn) {
-  const testing::HangGuard guard;
+  const testing::Watchdog guard(std::chrono::seconds(20), "a file operation on a FIFO");
   ASSERT_EQ(::mkfifo((dir_ / "pipe.vp6").c_str(), 0600), 0);
   dialog().QueueAnswer((dir_ / "pipe.vp6").string());
   PlotteurClick(program_, 0);
