@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace vn6 {
 
@@ -56,5 +57,11 @@ RuntimeError FileError(int e) {
 }
 
 void Raise(int number) { throw RuntimeError(number); }
+
+RuntimeError ErrorOf(const std::exception& e) {
+  if (auto* r = dynamic_cast<const RuntimeError*>(&e)) return *r;
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return RuntimeError(kErrOutOfMemory);
+  return RuntimeError(0, e.what());
+}
 
 }  // namespace vn6

@@ -48,4 +48,8 @@ RuntimeError FileError(int errnoValue);
 
 [[noreturn]] void Raise(int number);
 
+// The run-time error a caught exception stands for: a RuntimeError itself, a
+// failed allocation "Out of memory", any other its own text.
+RuntimeError ErrorOf(const std::exception& e);
+
 }  // namespace vn6

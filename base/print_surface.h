@@ -2,7 +2,9 @@
 // The printer as the print jobs see it: a page in twips with lines, dots and
 // text in print zones. The platform binds it to a real printer or a PDF file;
 // tests record every call.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,30 @@ inline PrintItem Text(std::string text) { return {PrintItem::Kind::Text, std::mo
 inline PrintItem Tab(int column) { return {PrintItem::Kind::Tab, {}, column}; }
 inline PrintItem Zone() { return {PrintItem::Kind::NextZone, {}, 0}; }
 
+// Where one Print statement puts its text items: the print-zone rule of
+// every print surface and of the print lines of the files. Text items follow
+// each other; Tab(n) moves to column n (n below 1 as 1), on the next line
+// when the position is already past that column; Zone() moves to the start
+// of the next print zone of 14 columns. x is in the surface's own units, from
+// the left edge; `column` is the width of one column and `width` measures a
+// text.
+struct PlacedText {
+  std::size_t item;  // index into the statement's items
+  float x;           // where the text starts
+  int line;          // lines below the statement's first
+};
+struct PrintLayout {
+  std::vector<PlacedText> texts;
+  int lines = 0;  // lines the statement moved down before its end
+};
+PrintLayout LayOutPrintItems(const std::vector<PrintItem>& items, float x, float column,
+                             const std::function<float(std::string_view)>& width);
+
+// The statement as lines of text, one character per column (a print line
+// of a file): each text at its place, blanks before it; each line followed
+// by lineEnd.
+std::string PrintItemsText(const std::vector<PrintItem>& items, std::string_view lineEnd);
+
 class PrintSurface : public Canvas {
  public:
   // Width() and Height() are the page size in twips.
@@ -28,8 +54,9 @@ class PrintSurface : public Canvas {
   virtual float FontSize() const = 0;
   // Line -Step(dx, dy): from the current point by (dx, dy).
   virtual void LineStep(float dx, float dy) = 0;
-  // Writes the items from the print position and ends the line (x back to
-  // 0, one text line down). No items: an empty line.
+  // Writes the items from the print position, laid out by LayOutPrintItems,
+  // and ends the line (x back to 0, one text line down). No items: an empty
+  // line.
   virtual void PrintItems(const std::vector<PrintItem>& items) = 0;
   virtual void NewPage() = 0;
   // Ends the job: the next output starts a new document.

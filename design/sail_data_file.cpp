@@ -1,18 +1,12 @@
 #include "design/sail_data_file.h"
 
-#include <stdlib.h>  // mkstemp
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <type_traits>
 
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/text.h"
 
 namespace vn6 {
@@ -20,6 +14,8 @@ namespace {
 
 constexpr int kLineCount = 21;
 constexpr std::size_t kLongestLine = 32767;
+// Far more than any sail data file holds: a larger file is not read at all.
+constexpr std::size_t kLargestFile = 64 * 1024;
 constexpr const char* kHeader = "Vantrel6 ";
 constexpr const char* kEndLine = "EOF ";
 const char* const kFileProblem = "Sail data file: ";
@@ -343,84 +339,7 @@ SailDataRecord ParseSailData(std::string_view bytes) {
 }
 
 SailDataRecord ReadSailDataFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) throw FileError(errno);
-  int readError = 0;
-  auto next = [&]() -> int {
-    const int c = std::getc(file);
-    if (c == EOF && std::ferror(file)) {
-      readError = errno ? errno : EIO;
-      return -1;
-    }
-    return c;
-  };
-  Lines lines;
-  try {
-    lines = ReadLines(next);
-  } catch (...) {
-    std::fclose(file);
-    throw;
-  }
-  std::fclose(file);
-  if (readError) throw FileError(readError);
-  return CheckLines(lines);
-}
-
-void ReplaceFileContents(const std::string& givenPath, std::string_view bytes) {
-  namespace fs = std::filesystem;
-  // A link keeps pointing at the file it named: replace that file.
-  std::string path = givenPath;
-  std::error_code ec;
-  if (fs::is_symlink(givenPath, ec)) {
-    const fs::path real = fs::weakly_canonical(givenPath, ec);
-    if (!ec) path = real.string();
-  }
-  // A write-protected file stays protected, as it would against writing in
-  // place: only a file we may write is replaced.
-  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
-    throw FileError(errno);
-  fs::path folder = fs::path(path).parent_path();
-  if (folder.empty()) folder = ".";
-  std::string temp = (folder / ".vn6-XXXXXX").string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw FileError(errno);
-  // The error is taken before anything else can change errno.
-  auto discard = [&](int error) {
-    ::unlink(temp.c_str());
-    throw FileError(error);
-  };
-  auto fail = [&](int error) {
-    ::close(fd);
-    discard(error);
-  };
-  // The new file gets the old one's permissions, or those of a new file, and
-  // the old one's owner and group where we may give them (as writing in
-  // place would keep them).
-  struct stat old {};
-  mode_t mode;
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    mode = old.st_mode & 07777;
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-      // Not ours to give: the new file stays ours.
-    }
-  } else {
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (::fchmod(fd, mode) != 0) fail(errno);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) fail(errno);
-  if (::close(fd) != 0) discard(errno);
-  if (::rename(temp.c_str(), path.c_str()) != 0) discard(errno);
+  return ParseSailData(ReadRegularFile(path, kLargestFile));
 }
 
 void ApplySailDataRecord(SailModel& m, const SailDataRecord& r) {

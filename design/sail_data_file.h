@@ -34,20 +34,10 @@ SailDataRecord SailDataFromModel(const SailModel& model);
 // The 21 lines of the file, CR LF each.
 std::string SailDataFileText(const SailDataRecord& record);
 
-// Writes the model's file to path. The lines go to a temporary file in the
-// same folder, which replaces path only once it is complete and closed; on
-// any failure the temporary file is removed, the old file at path stays as it
-// was, and a RuntimeError says why.
+// Writes the model's file to path, whole or not at all (ReplaceFileContents
+// of base/files.h): on any failure the old file at path stays as it was and a
+// RuntimeError says why. Only a regular file (or a new name) is written.
 void WriteSailDataFile(const std::string& path, const SailModel& model);
-
-// Writes bytes as the whole new content of the file at path: into a
-// temporary file in the same folder, which replaces path only once every byte
-// is written and the file closed. On failure the temporary file is removed,
-// whatever was at path stays, and a RuntimeError (FileError) says why. The
-// file keeps the permissions (and, where we may give them, the owner and
-// group) of the one it replaces; a file we may not write is not replaced
-// (error 70).
-void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 // The next line of bytes from pos (the line reader of the data file): a line
 // feed ends it and is not kept, other characters below code 32 (CR, tab ...)
@@ -62,7 +52,9 @@ std::string ReadDataLine(std::string_view bytes, std::size_t& pos);
 // file fails its range checks).
 SailDataRecord ParseSailData(std::string_view bytes);
 
-// ParseSailData of the file at path (a RuntimeError when it cannot be read).
+// ParseSailData of the file at path: a RuntimeError when it cannot be read,
+// is not a regular file (a FIFO, a device) or holds more than 64 KiB; none of
+// these is read at all.
 SailDataRecord ReadSailDataFile(const std::string& path);
 
 // Puts every value the file carries into the model; HorizontalSeamWidth and

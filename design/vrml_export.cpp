@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design/sail_data_file.h"
+#include "base/files.h"
 
 namespace vn6 {
 namespace {

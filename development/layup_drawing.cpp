@@ -32,10 +32,6 @@ void Line(Canvas& c, Pt a, Pt b, Color color) { c.Line(a.x, a.y, b.x, b.y, color
 
 }  // namespace
 
-std::string GroupLabel(std::string_view prefix, int count) {
-  return std::string(prefix) + FormatPattern(static_cast<Double>(count), "00", '.');
-}
-
 void FitLayupDrawing(const SailModel& model, const Canvas& picture, Single& x0, Single& y0,
                      Single& scale) {
   const SailMeasures& m = model.measures;
@@ -117,7 +113,7 @@ void DrawHeadSection(const SailModel& model, Canvas& c, SegH1Array& segH1) {
   }
   c.SetCurrentY(c.CurrentY() + 100);
   c.SetCurrentX(c.CurrentX() - 300);
-  c.Print(GroupLabel("hdle", n / 2));
+  c.Print(GroupLabel(kHeadLeechPrefix, n / 2));
 
   // The luff side is spaced by the leech-side widths.
   v = static_cast<Single>(xL - gap(1.5, -1, +1));
@@ -128,7 +124,7 @@ void DrawHeadSection(const SailModel& model, Canvas& c, SegH1Array& segH1) {
   }
   c.SetCurrentY(c.CurrentY() + 100);
   c.SetCurrentX(c.CurrentX() - 400);
-  c.Print(GroupLabel("hdlu", n / 2));
+  c.Print(GroupLabel(kHeadLuffPrefix, n / 2));
 }
 
 void DrawMiddleSection(const SailModel& model, Canvas& c, const TextMeasure& windowTextWidth) {
@@ -145,7 +141,7 @@ void DrawMiddleSection(const SailModel& model, Canvas& c, const TextMeasure& win
   for (int i = 1; i <= n; ++i) LineTo(c, h1(i, 1), kLeech);
   c.SetCurrentX(c.CurrentX() + 100);
   c.SetCurrentY(c.CurrentY() - 400);
-  c.Print(GroupLabel("mdle", n / 2));
+  c.Print(GroupLabel(kMiddleLeechPrefix, n / 2));
   Line(c, h1(n, 1), h1(n, 0), kLeech);
 
   MoveTo(c, h1(0, 0));
@@ -154,7 +150,7 @@ void DrawMiddleSection(const SailModel& model, Canvas& c, const TextMeasure& win
   for (int i = 1; i <= n; ++i) LineTo(c, h1(-i, 1), kLuff);
   c.SetCurrentX(c.CurrentX() - windowTextWidth("mdluXX") - 100);
   c.SetCurrentY(c.CurrentY() - 400);
-  c.Print(GroupLabel("mdlu", n / 2));
+  c.Print(GroupLabel(kMiddleLuffPrefix, n / 2));
   Line(c, h1(-n, 1), h1(-n, 0), kLuff);
 
   // Seams from the even meridians on H1 to their junctions on H2.
@@ -180,11 +176,11 @@ void DrawBottomSection(const SailModel& model, Canvas& c, const TextMeasure& win
   for (int i = 0; i <= n; ++i) LineTo(c, h2(i, 0), kClewBand);
   c.SetCurrentX(c.CurrentX() + 100);
   c.SetCurrentY(c.CurrentY() + 300);
-  c.Print(GroupLabel("clle", n / 2));
+  c.Print(GroupLabel(kClewFanPrefix, n / 2));
   MoveTo(c, h2(0, 1));
   c.SetCurrentX(c.CurrentX() + 300);
   c.SetCurrentY(c.CurrentY() + 50);
-  c.Print(GroupLabel("clft", bottom));
+  c.Print(GroupLabel(kClewFootPrefix, bottom));
   MoveTo(c, h2(0, 1));
   for (int i = 0; i <= n; ++i) LineTo(c, h2(i, 1), kClewBand);
   LineTo(c, h2(n, 0), kLeechH1);
@@ -193,11 +189,11 @@ void DrawBottomSection(const SailModel& model, Canvas& c, const TextMeasure& win
   for (int i = 0; i >= -n; --i) LineTo(c, h2(i, 0), kTackBand);
   c.SetCurrentX(c.CurrentX() - windowTextWidth("tkluXX") - 100);
   c.SetCurrentY(c.CurrentY() + 300);
-  c.Print(GroupLabel("tklu", n / 2));
+  c.Print(GroupLabel(kTackFanPrefix, n / 2));
   MoveTo(c, h2(-n, 1));
   c.SetCurrentX(c.CurrentX() + 300);
   c.SetCurrentY(c.CurrentY() + 50);
-  c.Print(GroupLabel("tkft", bottom));
+  c.Print(GroupLabel(kTackFootPrefix, bottom));
   MoveTo(c, h2(0, 1));
   for (int i = 0; i >= -n; --i) LineTo(c, h2(i, 1), kTackBand);
   LineTo(c, h2(-n, 0), kLuffH1);

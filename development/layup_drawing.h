@@ -9,6 +9,7 @@
 #include "base/indexed_array.h"
 #include "base/number_text.h"
 #include "design/sail_model.h"
+#include "development/panel_names.h"
 
 namespace vn6 {
 
@@ -24,9 +25,6 @@ void FitLayupDrawing(const SailModel& model, const Canvas& picture, Single& x0, 
 void DrawHeadSection(const SailModel& model, Canvas& picture, SegH1Array& segH1);
 void DrawMiddleSection(const SailModel& model, Canvas& picture, const TextMeasure& windowTextWidth);
 void DrawBottomSection(const SailModel& model, Canvas& picture, const TextMeasure& windowTextWidth);
-
-// A panel-group label: the prefix and the count in two digits ("hdle04").
-std::string GroupLabel(std::string_view prefix, int count);
 
 // The colours of the lay-up picture.
 namespace layup_colors {

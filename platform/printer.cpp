@@ -325,31 +325,20 @@ void QtPrintSurface::PrintItems(const std::vector<PrintItem>& items) {
   const QFontMetricsF fm = impl_->Metrics();
   const double k = impl_->K();
   const float line = TextHeight("0");
-  const float col = ColumnWidth();
-  float x = impl_->cx, y = impl_->cy;
-  for (const auto& item : items) {
-    switch (item.kind) {
-      case PrintItem::Kind::Text:
-        if (!item.text.empty()) {
-          p.setFont(font);
-          p.setPen(ToQColor(impl_->fore));
-          p.drawText(QPointF(x * k, y * k + fm.ascent()), ToQString(item.text));
-        }
-        x += TextWidth(item.text);
-        break;
-      case PrintItem::Kind::Tab: {
-        const float target = static_cast<float>(std::max(1, item.column) - 1) * col;
-        if (x > target + 0.5f) y += line;  // past the column: on the next line
-        x = target;
-        break;
-      }
-      case PrintItem::Kind::NextZone: {
-        const float zone = 14.0f * col;
-        x = (std::floor(x / zone + 1e-4f) + 1.0f) * zone;
-        break;
-      }
-    }
+  const PrintLayout layout = LayOutPrintItems(
+      items, impl_->cx, ColumnWidth(), [this](std::string_view text) { return TextWidth(text); });
+  // Line by line, each a text line (TextHeight) below the one before.
+  float y = impl_->cy;
+  int at = 0;
+  for (const PlacedText& placed : layout.texts) {
+    for (; at < placed.line; ++at) y += line;
+    const std::string& text = items[placed.item].text;
+    if (text.empty()) continue;
+    p.setFont(font);
+    p.setPen(ToQColor(impl_->fore));
+    p.drawText(QPointF(placed.x * k, y * k + fm.ascent()), ToQString(text));
   }
+  for (; at < layout.lines; ++at) y += line;
   impl_->cx = 0;
   impl_->cy = y + line;
 }

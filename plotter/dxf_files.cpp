@@ -3,43 +3,33 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "base/errors.h"
+#include "development/panel_names.h"
 #include "plotter/dxf_records.h"
 #include "plotter/stroke_font.h"
 
 namespace vn6 {
 namespace {
 
-// In the order the older files are removed.
-constexpr std::array<const char*, 9> kPrefixes = {"hdlu", "hdle", "mdlu", "mdle", "mdce",
-                                                  "tklu", "tkft", "clle", "clft"};
-
 int PrefixIndex(const std::string& name) {
   if (name.size() != 10) return -1;
   if (!(name[4] >= '0' && name[4] <= '9' && name[5] >= '0' && name[5] <= '9')) return -1;
   if (name.compare(6, 4, ".dxf") != 0) return -1;
-  for (std::size_t k = 0; k < kPrefixes.size(); ++k)
-    if (name.compare(0, 4, kPrefixes[k]) == 0) return static_cast<int>(k);
+  for (std::size_t k = 0; k < kPanelPrefixes.size(); ++k)
+    if (name.compare(0, 4, kPanelPrefixes[k]) == 0) return static_cast<int>(k);
   return -1;
 }
 
-// The label's start point travels as the text of a whole number and is read
-// back, as the stroke font takes its position.
-Single ThroughText(Single whole) { return ToSingleSaturated(ParseLeadingNumber(NumberText(whole))); }
-
-void WritePanelFile(std::ostream& out, const SailModel& model, const std::string& name,
+void WritePanelFile(LineOutput& out, const SailModel& model, const std::string& name,
                     const BuiltPanel& panel) {
   DXFComment(out, "Vantrel6  / " + model.sail.SailFileName + " / unit is mm");
   DXFEntities(out);
   const Double size = 0.6 * Double(model.cloth.RadialSeamWidth);
-  const Single x = ThroughText(std::floor(panel.label.x - 50.0f));
-  const Single y = ThroughText(std::floor(panel.label.y));
-  DXFStrokeText(out, name.substr(0, 6), size, x, y, 0, 1, 5);
+  DXFStrokeText(out, name.substr(0, 6), size, panel.labelOrigin.x, panel.labelOrigin.y, 0, 1, 5);
   DXFPolyline(out, 1, 5);
   for (const PlotPoint& p : panel.sewing) DXFVertex(out, 1, 5, p.x, p.y, 0);
   DXFSeqend(out);
@@ -55,25 +45,28 @@ void WritePanelFile(std::ostream& out, const SailModel& model, const std::string
 bool IsPanelFileName(const std::string& name) { return PrefixIndex(name) >= 0; }
 
 bool F_plotDXF(const SailModel& model, const std::filesystem::path& folder, Integer section,
-               Integer n, const PlotMessage& message) {
+               Integer n, const FailureReport& report) {
   std::string fileName;
-  std::ofstream out;
   try {
-    for (const PanelSlot& slot :
-         SectionPanels(section, n, model.layout.BottomPanels, model.layout.CentralOffset)) {
-      // Named before the geometry, so a failure there is reported under it.
-      fileName = slot.name + ".dxf";
-      const BuiltPanel panel = BuildPanel(slot.group, slot.i, model, n);
-      OpenForOutput(out, folder / fileName);
-      WritePanelFile(out, model, slot.name, panel);
-      out.clear();
-    }
+    ForEachPanel(
+        model, n, section, section,
+        // Named before the geometry, so a failure there is reported under it.
+        [&](const PanelSlot& slot) { fileName = slot.name + ".dxf"; },
+        [&](const PanelSlot& slot, const BuiltPanel& panel) {
+          WriteWholeFile((folder / fileName).string(),
+                         [&](LineOutput& out) { WritePanelFile(out, model, slot.name, panel); });
+        });
     return true;
   } catch (const std::exception& e) {
-    if (message) message(ErrorTextOf(e), "F_plotDXF " + fileName);
-    if (out.is_open()) out.close();
+    if (report) report({ErrorOf(e).Description(), fileName});
     return false;
   }
+}
+
+void WriteDxfSections(const SailModel& model, const std::filesystem::path& folder, Integer n,
+                      const FailureReport& report) {
+  for (Integer section = kFirstSection; section <= kLastSection; ++section)
+    F_plotDXF(model, folder, section, n, report);
 }
 
 void DeleteOldPanelFiles(const std::filesystem::path& folder) {

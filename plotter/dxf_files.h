@@ -8,17 +8,24 @@
 
 #include "base/number_text.h"
 #include "design/sail_model.h"
-#include "plotter/carlson_file.h"
+#include "plotter/cutting_file.h"
 
 namespace vn6 {
 
 // Writes the panel files of one section (1..8; any other writes nothing)
-// into `folder`, n being the head-panel count. A failure is reported through
-// `message` with the title "F_plotDXF " and the current file name; the rest
-// of that section is dropped, the files finished before stay. True when the
-// whole section was written.
+// into `folder`, n being the head-panel count. Each file replaces the one of
+// its name only once it is complete. A failure ends the section: `report`
+// (when given) gets the error with the current file name ("hdlu02.dxf"), the
+// files finished before stay, the file that failed is left as it was and the
+// rest of the section is not written. True when the whole section was
+// written.
 bool F_plotDXF(const SailModel& model, const std::filesystem::path& folder, Integer section,
-               Integer n, const PlotMessage& message);
+               Integer n, const FailureReport& report);
+
+// The DXF save once the older files are gone: F_plotDXF for the sections 1 to
+// 8 in turn, each failure reported as it happens.
+void WriteDxfSections(const SailModel& model, const std::filesystem::path& folder, Integer n,
+                      const FailureReport& report);
 
 // True for the names the panel files carry: one of the nine prefixes, two
 // digits and ".dxf", exactly.

@@ -1,18 +1,7 @@
 #include "plotter/dxf_records.h"
 
-#include <cerrno>
-#include <fstream>
-#include <string_view>
-
-#include "plotter/carlson_file.h"
-
 namespace vn6 {
 namespace {
-
-// A record is checked once written (errno cleared before it).
-void Check(std::ostream& out) {
-  if (!out) ThrowWriteError();
-}
 
 std::string LayerText(Integer layer) { return FormatPattern(Double(layer), "0", '.'); }
 
@@ -30,84 +19,63 @@ std::string DXFNumber(Single value) { return NumberWithPoint(value); }
 std::string DXFNumber(Double value) { return NumberWithPoint(value); }
 std::string DXFNumber(int value) { return NumberWithPoint(Double(value)); }
 
-void DXFComment(std::ostream& out, const std::string& text) {
-  errno = 0;
-  WriteLine(out, "999");
-  WriteLine(out, text);
-  Check(out);
+void DXFComment(LineOutput& out, const std::string& text) {
+  out.WriteLine("999");
+  out.WriteLine(text);
 }
 
-void DXFEntities(std::ostream& out) {
-  errno = 0;
-  WriteLine(out, "  0");
-  WriteLine(out, "SECTION");
-  WriteLine(out, "  2");
-  WriteLine(out, "ENTITIES");
-  Check(out);
+void DXFEntities(LineOutput& out) {
+  out.WriteLine("  0");
+  out.WriteLine("SECTION");
+  out.WriteLine("  2");
+  out.WriteLine("ENTITIES");
 }
 
-void DXFPolyline(std::ostream& out, Integer layer, Integer colour) {
-  errno = 0;
-  WriteLine(out, "  0");
-  WriteLine(out, "POLYLINE");
-  WriteLine(out, "  8");
-  WriteLine(out, LayerText(layer));
-  WriteLine(out, " 62");
-  WriteLine(out, FormatPattern(Double(colour), "     0", '.'));
-  WriteLine(out, " 66");
-  WriteLine(out, "      1");
-  WriteLine(out, "  6");
-  WriteLine(out, "CONTINUOUS");
-  WriteLine(out, " 70");
-  WriteLine(out, "      8");
-  Check(out);
+void DXFPolyline(LineOutput& out, Integer layer, Integer colour) {
+  out.WriteLine("  0");
+  out.WriteLine("POLYLINE");
+  out.WriteLine("  8");
+  out.WriteLine(LayerText(layer));
+  out.WriteLine(" 62");
+  out.WriteLine(FormatPattern(Double(colour), "     0", '.'));
+  out.WriteLine(" 66");
+  out.WriteLine("      1");
+  out.WriteLine("  6");
+  out.WriteLine("CONTINUOUS");
+  out.WriteLine(" 70");
+  out.WriteLine("      8");
 }
 
-void DXFVertex(std::ostream& out, Integer layer, Integer /*colour*/, Single x, Single y,
-               Single z) {
+void DXFVertex(LineOutput& out, Integer layer, Integer /*colour*/, Single x, Single y, Single z) {
   // Format first: a coordinate that cannot be written leaves no half record.
   const std::string tx = DXFNumber(x), ty = DXFNumber(y), tz = DXFNumber(z);
-  errno = 0;
-  WriteLine(out, "  0");
-  WriteLine(out, "VERTEX");
-  WriteLine(out, "  8");
-  WriteLine(out, LayerText(layer));
-  WriteLine(out, " 70");
-  WriteLine(out, "     32");
-  WriteLine(out, " 10");
-  WriteLine(out, tx);
-  WriteLine(out, " 20");
-  WriteLine(out, ty);
-  WriteLine(out, " 30");
-  WriteLine(out, tz);
-  Check(out);
+  out.WriteLine("  0");
+  out.WriteLine("VERTEX");
+  out.WriteLine("  8");
+  out.WriteLine(LayerText(layer));
+  out.WriteLine(" 70");
+  out.WriteLine("     32");
+  out.WriteLine(" 10");
+  out.WriteLine(tx);
+  out.WriteLine(" 20");
+  out.WriteLine(ty);
+  out.WriteLine(" 30");
+  out.WriteLine(tz);
 }
 
-void DXFSeqend(std::ostream& out) {
-  errno = 0;
-  WriteLine(out, " 0 ");
-  WriteLine(out, "SEQEND");
-  Check(out);
+void DXFSeqend(LineOutput& out) {
+  out.WriteLine(" 0 ");
+  out.WriteLine("SEQEND");
 }
 
-void DXFEndsec(std::ostream& out) {
-  errno = 0;
-  WriteLine(out, "  0");
-  WriteLine(out, "ENDSEC");
-  Check(out);
+void DXFEndsec(LineOutput& out) {
+  out.WriteLine("  0");
+  out.WriteLine("ENDSEC");
 }
 
-void DXFEof(std::ostream& out) {
-  errno = 0;
-  WriteLine(out, "  0");
-  WriteLine(out, "EOF");
-  Check(out);
-  if (auto* file = dynamic_cast<std::ofstream*>(&out)) {
-    file->close();
-  } else {
-    out.flush();
-  }
-  Check(out);
+void DXFEof(LineOutput& out) {
+  out.WriteLine("  0");
+  out.WriteLine("EOF");
 }
 
 }  // namespace vn6

@@ -2,9 +2,9 @@
 // The records of an ASCII DXF drawing, written to the one open panel file.
 // Every line ends with CR LF. The writers catch nothing: a failed write
 // raises a RuntimeError that the caller's handler reports.
-#include <ostream>
 #include <string>
 
+#include "base/files.h"
 #include "base/number_text.h"
 
 namespace vn6 {
@@ -16,15 +16,14 @@ std::string DXFNumber(Single value);
 std::string DXFNumber(Double value);
 std::string DXFNumber(int value);
 
-void DXFComment(std::ostream& out, const std::string& text);
-void DXFEntities(std::ostream& out);
-void DXFPolyline(std::ostream& out, Integer layer, Integer colour);
+void DXFComment(LineOutput& out, const std::string& text);
+void DXFEntities(LineOutput& out);
+void DXFPolyline(LineOutput& out, Integer layer, Integer colour);
 // The colour is accepted and not written: a vertex takes its polyline's.
-void DXFVertex(std::ostream& out, Integer layer, Integer colour, Single x, Single y, Single z);
-void DXFSeqend(std::ostream& out);
-void DXFEndsec(std::ostream& out);
-// Writes EOF and ends the file: a file stream is closed, any other stream
-// flushed; a failure there is raised like any write failure.
-void DXFEof(std::ostream& out);
+void DXFVertex(LineOutput& out, Integer layer, Integer colour, Single x, Single y, Single z);
+void DXFSeqend(LineOutput& out);
+void DXFEndsec(LineOutput& out);
+// The end of the drawing; the caller then closes the file.
+void DXFEof(LineOutput& out);
 
 }  // namespace vn6

@@ -7,17 +7,17 @@ namespace vn6 {
 BuiltPanel BuildMiddleCentrePiece(MiddleCentrePiece piece, const SailModel& model) {
   const Development& dev = model.dev;
   PanelOutline o(5);
-  const char* prefix = "mdce";
+  const char* prefix = kMiddleCentrePrefix;
   o.P(1) = MiddleBandPoint(dev, 0, 0);
   switch (piece) {
     case MiddleCentrePiece::LuffHalf:
-      prefix = "mdlu";
+      prefix = kMiddleLuffPrefix;
       o.P(2) = MiddleBandPoint(dev, -1, 2);
       o.P(3) = MiddleBandPoint(dev, -1, 1);
       o.P(4) = MiddleBandPoint(dev, 0, 1);
       break;
     case MiddleCentrePiece::LeechHalf:
-      prefix = "mdle";
+      prefix = kMiddleLeechPrefix;
       o.P(2) = MiddleBandPoint(dev, 0, 1);
       o.P(3) = MiddleBandPoint(dev, 1, 1);
       o.P(4) = MiddleBandPoint(dev, 1, 2);

@@ -4,7 +4,6 @@
 
 #include "base/errors.h"
 #include "base/pi.h"
-#include "development/layup_drawing.h"
 
 namespace vn6 {
 
@@ -62,9 +61,6 @@ std::vector<PlotPoint> PanelOutline::Listed(const std::vector<PlotPoint>& from,
   for (int k : ks) out.push_back(from[Index(k)]);
   return out;
 }
-
-// The lay-up picture labels its groups by the same rule.
-std::string PanelName(std::string_view prefix, int number) { return GroupLabel(prefix, number); }
 
 Single StoreSingle(Double value) {
   const Single s = static_cast<Single>(value);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/number_text.h"
+#include "development/panel_names.h"
 #include "plotter/panel.h"
 
 namespace vn6 {
@@ -50,11 +51,6 @@ class PanelOutline {
   std::vector<PlotPoint> p_, q_;
 };
 
-// A panel's name: its group prefix and its number in two digits ("hdlu01").
-std::string PanelName(std::string_view prefix, int number);
-
-// The head, middle and fan groups number panel i = 1, 3, ... as Int(i / 2) + 1.
-inline int OddPanelNumber(int i) { return i / 2 + 1; }
 
 // A developed point of a band piece in the piece's frame: x along the band
 // (h1y, h2y, bpy), y across it (h1x, h2x, bpx).

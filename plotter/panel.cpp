@@ -47,9 +47,19 @@ BuiltPanel Dispatch(PanelGroup group, int i, const SailModel& model, Integer n) 
 }
 }  // namespace
 
+PlotPoint LabelOrigin(PlotPoint label) {
+  // The files carry these as number text; beyond seven digits that text
+  // rounds, and both files take the rounded value.
+  auto whole = [](Single v) {
+    return ToSingleSaturated(ParseLeadingNumber(NumberText(Single(std::floor(v)))));
+  };
+  return {whole(label.x - 50.0f), whole(label.y)};
+}
+
 BuiltPanel BuildPanel(PanelGroup group, int i, const SailModel& model, Integer n) {
   BuiltPanel panel = Dispatch(group, i, model, n);
   CheckFinite(panel);
+  panel.labelOrigin = LabelOrigin(panel.label);
   return panel;
 }
 

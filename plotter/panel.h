@@ -19,6 +19,7 @@ struct PlotPoint {
 struct BuiltPanel {
   std::string name;  // prefix and two-digit number, e.g. "hdlu01", "mdce00"
   PlotPoint label;
+  PlotPoint labelOrigin;  // LabelOrigin(label): where both writers put the name
   std::vector<PlotPoint> sewing;  // in writing order
   std::vector<PlotPoint> cut;     // in writing order
 };
@@ -38,6 +39,11 @@ enum class PanelGroup {
   TackFoot,           // tkft, i = 1 .. B
   ClewFoot,           // clft
 };
+
+// Where a label point puts the panel's name in the cutting files: 50 mm
+// toward -x of it, floored to whole millimetres, each as the standard number
+// text gives it (seven significant digits).
+PlotPoint LabelOrigin(PlotPoint label);
 
 // Builds the panel of `group` for the writers' loop index i (the odd
 // meridian i for the head, middle and fan groups, 1..B for the foot groups,

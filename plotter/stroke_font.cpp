@@ -106,7 +106,7 @@ void RotatePoint(Double x1, Double y1, Double x0, Double y0, Double a, Double& o
   Rotate(x1, y1, x0, y0, a, outX, outY);
 }
 
-void DXFStrokeText(std::ostream& out, const std::string& text, Double s, Single x, Single y,
+void DXFStrokeText(LineOutput& out, const std::string& text, Double s, Single x, Single y,
                    Double angle, Integer layer, Integer colour) {
   std::size_t characters = 0;
   for (std::size_t k = 0; k < text.size(); ++k)

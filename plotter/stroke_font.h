@@ -2,10 +2,10 @@
 // Labels drawn as geometry: a built-in single-stroke font of 38 glyphs, one
 // open DXF polyline per character, so every DXF reader shows the panel name
 // the same way.
-#include <ostream>
 #include <span>
 #include <string>
 
+#include "base/files.h"
 #include "base/number_text.h"
 
 namespace vn6 {
@@ -29,7 +29,7 @@ void RotatePoint(Double x1, Double y1, Double x0, Double y0, Double a, Double& o
 // the character pitch and the height of a digit. The DXF file must be open
 // with ENTITIES begun. A text over 32767 characters raises the overflow error
 // before anything is written.
-void DXFStrokeText(std::ostream& out, const std::string& text, Double s, Single x, Single y,
+void DXFStrokeText(LineOutput& out, const std::string& text, Double s, Single x, Single y,
                    Double angle, Integer layer, Integer colour);
 
 }  // namespace vn6

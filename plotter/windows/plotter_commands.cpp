@@ -15,9 +15,14 @@
 namespace vn6 {
 namespace {
 
-PlotMessage MessageBoxes(Services& services) {
-  return [&services](const std::string& text, const std::string& title) {
-    services.MsgBox(text, title);
+// A writer's failure shown under the writer's own name.
+FailureReport CarlsonMessages(Services& services) {
+  return [&services](const CuttingFileFailure& f) { services.MsgBox(f.text, "F_plot"); };
+}
+
+FailureReport DxfMessages(Services& services) {
+  return [&services](const CuttingFileFailure& f) {
+    services.MsgBox(f.text, "F_plotDXF " + f.fileName);
   };
 }
 
@@ -36,7 +41,7 @@ void SaveCarlson(Program& program, FileDialog& dialog) {
   }
   const std::string file = dialog.FileName();
   F_plot(model, file, model.layout.HeadPanels, LocaleDecimalSymbol(),
-         MessageBoxes(program.services()));
+         CarlsonMessages(program.services()));
 }
 
 void SaveDxf(Program& program, FileDialog& dialog) {
@@ -56,9 +61,7 @@ void SaveDxf(Program& program, FileDialog& dialog) {
     if (e.Number() != kErrFileNotFound) throw;
     program.layup1().SetMousePointer(0);  // and go on, as after a missing file
   }
-  const PlotMessage message = MessageBoxes(program.services());
-  for (Integer section = 1; section <= 8; ++section)
-    F_plotDXF(model, folder, section, model.layout.HeadPanels, message);
+  WriteDxfSections(model, folder, model.layout.HeadPanels, DxfMessages(program.services()));
 }
 
 }  // namespace
@@ -82,7 +85,7 @@ void PlotteurClick(Program& program, Integer index) {
     program.services().MsgBox(e.Description(), title);
   } catch (const std::exception& e) {
     program.layup1().SetMousePointer(0);
-    program.services().MsgBox(ErrorTextOf(e), title);
+    program.services().MsgBox(ErrorOf(e).Description(), title);
   }
 }
 

@@ -1,25 +1,23 @@
 #pragma once
-// Small recording surfaces for the lay-up drawing and the printed development:
-// every call is kept with its positions. Text measures are fixed (a character
+// A small recording picture for the lay-up drawing: every call is kept with
+// its positions. Text measures are fixed (a character
 // is 100 twips wide, a line 240 high) so positions can be worked out exactly.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/print_surface.h"
+#include "base/canvas.h"
 
 namespace vn6::testing {
 
 struct Op {
-  enum Kind { Cls, PSet, Line, Print, NewPage, EndDoc, Style };
+  enum Kind { Cls, PSet, Line, Print, Style };
   Kind kind;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Color color = kBlack;
   bool ownColor = false;
   LineStyle style = LineStyle::Solid;
-  std::string text{};  // Print: the line as laid out
-  std::vector<vn6::PrintItem> items{};  // Print on a print surface
-  std::vector<float> itemX{};  // where each text item starts
+  std::string text{};  // Print
 };
 
 template <class Base>
@@ -99,58 +97,5 @@ class RecordingBase : public Base {
 };
 
 using RecordingCanvas = RecordingBase<vn6::Canvas>;
-
-class RecordingPrinter : public RecordingBase<vn6::PrintSurface> {
- public:
-  float fontSize = 0;
-  int pages = 1, docs = 0;
-
-  void SetFontSize(float points) override { fontSize = points; }
-  float FontSize() const override { return fontSize; }
-  void LineStep(float dx, float dy) override { Add(x_, y_, x_ + dx, y_ + dy, fore_, false); }
-  // Tab(n) to column n, a zone every 14 columns, text items side by side.
-  void PrintItems(const std::vector<vn6::PrintItem>& items) override {
-    Op op{Op::Print, x_, y_};
-    op.items = items;
-    float x = x_;
-    for (const auto& it : items) {
-      switch (it.kind) {
-        case vn6::PrintItem::Kind::Tab: x = (it.column - 1) * charWidth; break;
-        case vn6::PrintItem::Kind::NextZone: {
-          const float zone = 14 * charWidth;
-          x = (static_cast<int>(x / zone) + 1) * zone;
-          break;
-        }
-        case vn6::PrintItem::Kind::Text:
-          op.itemX.push_back(x);
-          op.text += it.text;
-          x += TextWidth(it.text);
-          break;
-      }
-    }
-    ops.push_back(op);
-    x_ = 0;
-    y_ += lineHeight;
-  }
-  void NewPage() override {
-    ops.push_back({Op::NewPage});
-    ++pages;
-    x_ = y_ = 0;
-  }
-  void EndDoc() override {
-    ops.push_back({Op::EndDoc});
-    ++docs;
-    x_ = y_ = 0;
-  }
-};
-
-// A page 600 twips wider than the fixture's 6000 mm luff: one twip per
-// millimetre.
-inline RecordingPrinter UnitPrinter(float width = 6600, float height = 100000) {
-  RecordingPrinter p;
-  p.width = width;
-  p.height = height;
-  return p;
-}
 
 }  // namespace vn6::testing

@@ -5,27 +5,27 @@
 
 #include "development/printed_development.h"
 #include "layup_fixture.h"
-#include "layup_recording.h"
+#include "print_fixture.h"
 
 namespace vn6 {
 namespace {
 
 using testing::MakeLayupModel;
-using testing::Op;
-using testing::RecordingPrinter;
+using testing::CanvasCall;
+using testing::RecordingPrintSurface;
 using testing::UnitPrinter;
 
-const Op* FindText(const RecordingPrinter& p, const std::string& text) {
-  for (const Op& op : p.ops)
-    if (op.kind == Op::Print && op.text == text) return &op;
+const CanvasCall* FindText(const RecordingPrintSurface& p, const std::string& text) {
+  for (const CanvasCall& op : p.calls())
+    if (op.kind == CanvasCall::Print && op.text == text) return &op;
   return nullptr;
 }
 
 // The lines drawn dotted, in order.
-std::vector<Op> DottedLines(const RecordingPrinter& p) {
-  std::vector<Op> out;
-  for (const Op& op : p.ops)
-    if (op.kind == Op::Line && op.style == LineStyle::Dotted) out.push_back(op);
+std::vector<CanvasCall> DottedLines(const RecordingPrintSurface& p) {
+  std::vector<CanvasCall> out;
+  for (const CanvasCall& op : p.calls())
+    if (op.kind == CanvasCall::Line && op.style == LineStyle::Dotted) out.push_back(op);
   return out;
 }
 
@@ -52,9 +52,9 @@ TEST(PrintBands, TitlesAxesAndEndLabels) {
     auto model = MakeLayupModel(8);
     auto p = UnitPrinter();
     c.job.print(*model, p);
-    EXPECT_EQ(p.fontSize, 10);
-    EXPECT_EQ(p.docs, 1);
-    EXPECT_EQ(p.ops.back().kind, Op::EndDoc);
+    EXPECT_EQ(p.FontSize(), 10);
+    EXPECT_EQ(p.DocumentsEnded(), 1);
+    EXPECT_EQ(p.calls().back().kind, CanvasCall::EndDoc);
     const auto texts = p.Texts();
     ASSERT_GE(texts.size(), 9u);
     EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 9),
@@ -68,24 +68,24 @@ TEST(PrintBands, TitlesAxesAndEndLabels) {
     EXPECT_FLOAT_EQ(FindText(p, "Y")->y1, 1420);
     // x0 centres the high edge: 3300; y0 = 1660 + 400.
     const float x0 = 3300, y0 = 2060;
-    const Op* rightHigh = FindText(p, c.labels[0]);
+    const CanvasCall* rightHigh = FindText(p, c.labels[0]);
     EXPECT_FLOAT_EQ(rightHigh->x1, x0 + c.highX);
     EXPECT_FLOAT_EQ(rightHigh->y1, y0 + c.highY - 150);
-    const Op* rightLow = FindText(p, c.labels[1]);
+    const CanvasCall* rightLow = FindText(p, c.labels[1]);
     EXPECT_FLOAT_EQ(rightLow->x1, x0 + c.lowX);
     EXPECT_FLOAT_EQ(rightLow->y1, y0 + c.lowY);
     // The left labels end 100 left of the band's end.
-    const Op* leftHigh = FindText(p, c.labels[2]);
+    const CanvasCall* leftHigh = FindText(p, c.labels[2]);
     EXPECT_FLOAT_EQ(leftHigh->x1, x0 - c.highX - 100 * c.labels[2].size() - 100);
     EXPECT_FLOAT_EQ(leftHigh->y1, y0 + c.highY - 150);
-    const Op* leftLow = FindText(p, c.labels[3]);
+    const CanvasCall* leftLow = FindText(p, c.labels[3]);
     EXPECT_FLOAT_EQ(leftLow->x1, x0 - c.lowX - 100 * c.labels[3].size() - 100);
     EXPECT_FLOAT_EQ(leftLow->y1, y0 + c.lowY);
     // Origin mark: a triangle with its apex on the origin.
     bool mark = false;
-    for (std::size_t k = 0; k + 3 < p.ops.size(); ++k)
-      if (p.ops[k].kind == Op::PSet && p.ops[k].x1 == x0 && p.ops[k].y1 == y0 &&
-          p.ops[k + 1].x2 == x0 - 50 && p.ops[k + 2].x2 == x0 + 50 && p.ops[k + 3].x2 == x0)
+    for (std::size_t k = 0; k + 3 < p.calls().size(); ++k)
+      if (p.calls()[k].kind == CanvasCall::PSet && p.calls()[k].x1 == x0 && p.calls()[k].y1 == y0 &&
+          p.calls()[k + 1].x2 == x0 - 50 && p.calls()[k + 2].x2 == x0 + 50 && p.calls()[k + 3].x2 == x0)
         mark = true;
     EXPECT_TRUE(mark) << c.job.title;
   }
@@ -96,12 +96,12 @@ TEST(PrintBands, PointNumbersStandAboveAndBelowTheirTicks) {
   auto p = UnitPrinter();
   PrintMiddleSection(*model, p);
   std::vector<std::string> numbers;
-  const auto& ops = p.ops;
+  const auto& ops = p.calls();
   for (std::size_t k = 0; k < ops.size(); ++k) {
-    if (ops[k].kind != Op::Print || ops[k].items.size() != 1 || ops[k].text.back() != ' ') continue;
+    if (ops[k].kind != CanvasCall::Print || ops[k].items.size() != 1 || ops[k].text.back() != ' ') continue;
     numbers.push_back(ops[k].text);
-    const Op& tick = ops[k - 1];
-    ASSERT_EQ(tick.kind, Op::Line);
+    const CanvasCall& tick = ops[k - 1];
+    ASSERT_EQ(tick.kind, CanvasCall::Line);
     if (tick.y2 < tick.y1) {  // high edge: the number sits on the tick's upper end
       EXPECT_FLOAT_EQ(tick.y1 - tick.y2, 150);
       EXPECT_FLOAT_EQ(ops[k].y1, tick.y2 - 240);
@@ -139,7 +139,7 @@ TEST(PrintBands, MiddleSeamsDottedFromEvenPointsToJunctions) {
     const Development& d = model->dev;
     auto name = [&](float x, float y) { return BandPoint(*model, d.h1x, d.h1y, 2, x, y); };
     std::vector<std::string> seams;
-    for (const Op& op : DottedLines(p)) {
+    for (const CanvasCall& op : DottedLines(p)) {
       seams.push_back(name(op.x1, op.y1) + "-" + name(op.x2, op.y2));
       EXPECT_EQ(op.ownColor, offset == 2 && seams.size() == 1);
       if (op.ownColor) {
@@ -164,7 +164,7 @@ TEST(PrintBands, BottomSeamsToTheCorners) {
     // x0 = (6600 - 1560) / 2 + 780 = 3300, y0 = 2060.
     auto name = [&](float x, float y) { return BandPoint(*model, d.h2x, d.h2y, -1, x, y); };
     std::vector<std::string> seams;
-    for (const Op& op : DottedLines(p)) {
+    for (const CanvasCall& op : DottedLines(p)) {
       EXPECT_FALSE(op.ownColor);
       seams.push_back(name(op.x1, op.y1) + "-" + name(op.x2, op.y2));
     }
@@ -188,7 +188,7 @@ TEST(PrintBands, TableOfFlooredCoordinatesInPrintZones) {
   model->dev.h1y(1, 0) = -0.01f;
   auto p = UnitPrinter();
   PrintMiddleSection(*model, p);
-  const auto prints = p.Of(Op::Print);
+  const auto prints = p.CallsOf(CanvasCall::Print);
   std::size_t k = 0;
   while (k < prints.size() && prints[k].text != "ptx highy highx lowy low") ++k;
   ASSERT_LT(k + 2 + 13, prints.size() + 1);
@@ -201,7 +201,7 @@ TEST(PrintBands, TableOfFlooredCoordinatesInPrintZones) {
   ASSERT_EQ(prints.size(), k + 2 + 13);  // the rows end the job
   const Development& d = model->dev;
   for (int i = -6; i <= 6; ++i) {
-    const Op& row = prints[k + 2 + (i + 6)];
+    const CanvasCall& row = prints[k + 2 + (i + 6)];
     EXPECT_EQ(row.itemX, zones) << i;
     std::vector<std::string> items;
     for (const auto& it : row.items)
@@ -222,12 +222,12 @@ TEST(PrintBands, LongTableGoesOnOverNewPages) {
   const float limit = 0.95f * 15840;
   int rows = 0, pageOfRow = 1, page = 1;
   bool afterBreak = false;
-  for (const Op& op : p.ops) {
-    if (op.kind == Op::NewPage) {
+  for (const CanvasCall& op : p.calls()) {
+    if (op.kind == CanvasCall::NewPage) {
       ++page;
       afterBreak = true;
     }
-    if (op.kind != Op::Print || op.items.size() != 10) continue;  // Tab, 5 texts, 4 zones
+    if (op.kind != CanvasCall::Print || op.items.size() != 10) continue;  // Tab, 5 texts, 4 zones
     if (op.text.rfind("pt", 0) == 0) continue;
     EXPECT_EQ(op.items[1].text, NumberItem(rows - 64));
     EXPECT_LE(op.y1 + 240, limit) << rows;
@@ -240,7 +240,7 @@ TEST(PrintBands, LongTableGoesOnOverNewPages) {
   }
   EXPECT_EQ(rows, 129);
   EXPECT_GE(pageOfRow, 3);
-  EXPECT_EQ(p.pages, pageOfRow);
+  EXPECT_EQ(p.Pages(), pageOfRow);
 }
 
 TEST(PrintBands, OriginRoundsHalvesToEven) {
@@ -248,7 +248,7 @@ TEST(PrintBands, OriginRoundsHalvesToEven) {
   model->measures.LuffLength = 6001;
   auto p = UnitPrinter(6601);  // s = 1; x0 = (6601 - 1440) / 2 + 720 = 3300.5
   PrintMiddleSection(*model, p);
-  const auto psets = p.Of(Op::PSet);
+  const auto psets = p.CallsOf(CanvasCall::PSet);
   ASSERT_FALSE(psets.empty());
   EXPECT_FLOAT_EQ(psets[0].x1, 3300);
 }

@@ -6,26 +6,25 @@
 
 #include "development/printed_development.h"
 #include "layup_fixture.h"
-#include "layup_recording.h"
+#include "print_fixture.h"
 
 namespace vn6 {
 namespace {
 
 using testing::MakeLayupModel;
-using testing::Op;
-using testing::RecordingPrinter;
+using testing::CanvasCall;
+using testing::RecordingPrintSurface;
 using testing::UnitPrinter;
 
-std::size_t IndexOfText(const std::vector<Op>& ops, const std::string& text, std::size_t from = 0) {
+std::size_t IndexOfText(const std::vector<CanvasCall>& ops, const std::string& text, std::size_t from = 0) {
   for (std::size_t k = from; k < ops.size(); ++k)
-    if (ops[k].kind == Op::Print && ops[k].text == text) return k;
+    if (ops[k].kind == CanvasCall::Print && ops[k].text == text) return k;
   return ops.size();
 }
 
 TEST(PrintScale, LuffAsLongAsThePageLess600) {
   auto model = MakeLayupModel(6);
-  RecordingPrinter p;
-  p.width = 12240.4f;  // taken as whole twips
+  RecordingPrintSurface p(12240.4f);  // taken as whole twips
   EXPECT_DOUBLE_EQ(PrinterScale(*model, p), (12240.0 - 600) / 6000);
 }
 
@@ -43,15 +42,15 @@ TEST(PrintHead, TitleAxesAndBlocksLuffSideFirst) {
   auto model = MakeLayupModel(6);
   auto p = UnitPrinter();
   PrintHeadSection(*model, p);
-  EXPECT_EQ(p.fontSize, 10);
+  EXPECT_EQ(p.FontSize(), 10);
   EXPECT_EQ(p.ForeColor(), kBlack);
-  ASSERT_EQ(p.ops.front().kind, Op::Style);
-  EXPECT_EQ(p.ops.front().style, LineStyle::Solid);
-  EXPECT_EQ(p.ops.back().kind, Op::EndDoc);
-  EXPECT_EQ(p.docs, 1);
-  EXPECT_EQ(p.pages, 1);
+  ASSERT_EQ(p.calls().front().kind, CanvasCall::Style);
+  EXPECT_EQ(p.calls().front().style, LineStyle::Solid);
+  EXPECT_EQ(p.calls().back().kind, CanvasCall::EndDoc);
+  EXPECT_EQ(p.DocumentsEnded(), 1);
+  EXPECT_EQ(p.Pages(), 1);
 
-  const auto prints = p.Of(Op::Print);
+  const auto prints = p.CallsOf(CanvasCall::Print);
   ASSERT_GE(prints.size(), 5u);
   EXPECT_EQ(prints[0].text, "TESTSPI");
   EXPECT_FLOAT_EQ(prints[0].itemX[0], 300);  // Tab(4): three columns in
@@ -60,7 +59,7 @@ TEST(PrintHead, TitleAxesAndBlocksLuffSideFirst) {
   EXPECT_FLOAT_EQ(prints[2].y1, 480);
 
   // The two arrows and their labels.
-  const auto lines = p.Of(Op::Line);
+  const auto lines = p.CallsOf(CanvasCall::Line);
   const float arrows[8][4] = {
       {4000, 1000, 4000, 400}, {4000, 400, 3950, 500},  {3950, 500, 4050, 500},
       {4050, 500, 4000, 400},  {4000, 1000, 4600, 1000}, {4600, 1000, 4500, 950},
@@ -81,7 +80,7 @@ TEST(PrintHead, TitleAxesAndBlocksLuffSideFirst) {
 
   std::vector<std::string> blocks;
   std::vector<float> blockY;
-  for (const Op& op : prints)
+  for (const CanvasCall& op : prints)
     if (op.text.find("p=") != std::string::npos) blocks.push_back(op.text), blockY.push_back(op.y1);
   EXPECT_EQ(blocks, (std::vector<std::string>{"Luff   p=-5 ", "Luff   p=-3 ", "Luff   p=-1 ",
                                               "Leech  p= 1 ", "Leech  p= 3 ", "Leech  p= 5 "}));
@@ -97,12 +96,12 @@ TEST(PrintHead, SevenLabelledPointsWithFlooredCoordinates) {
   d.hdy(-5, 4, 1) = -56.2f;
   auto p = UnitPrinter();
   PrintHeadSection(*model, p);
-  const auto& ops = p.ops;
+  const auto& ops = p.calls();
   std::size_t k = IndexOfText(ops, "Luff   p=-5 ");
   ASSERT_LT(k, ops.size());
   // Origin: x0 = (6600 - 1600) / 3 rounded, y0 = below the line + ymax + 600.
   const int x0 = 1667, y0 = 1580 + 960 + 600;
-  ASSERT_EQ(ops[k + 1].kind, Op::PSet);
+  ASSERT_EQ(ops[k + 1].kind, CanvasCall::PSet);
   EXPECT_FLOAT_EQ(ops[k + 1].x1, x0);
   EXPECT_FLOAT_EQ(ops[k + 1].y1, y0);
   // The outline: 17 + 1 + 17 + 1 lines; then the origin mark and its label.
@@ -128,14 +127,14 @@ TEST(PrintHead, SevenLabelledPointsWithFlooredCoordinates) {
   };
   for (const Point& pt : points) {
     const float px = x0 + d.hdx(-5, pt.row, pt.layer), py = y0 - d.hdy(-5, pt.row, pt.layer);
-    ASSERT_EQ(ops[k].kind, Op::PSet);
+    ASSERT_EQ(ops[k].kind, CanvasCall::PSet);
     EXPECT_FLOAT_EQ(ops[k].x1, px);
     EXPECT_FLOAT_EQ(ops[k].y1, py);
     EXPECT_FLOAT_EQ(ops[k + 1].x2, px + pt.dx);
     EXPECT_FLOAT_EQ(ops[k + 1].y2, py + pt.dy);
     const float xl = RoundHalfEven(px + pt.dx + pt.column);
-    const Op& xLine = ops[k + 2];
-    const Op& yLine = ops[k + 3];
+    const CanvasCall& xLine = ops[k + 2];
+    const CanvasCall& yLine = ops[k + 3];
     EXPECT_FLOAT_EQ(xLine.x1, xl);
     EXPECT_FLOAT_EQ(xLine.y1, py + pt.dy + pt.top);
     EXPECT_FLOAT_EQ(yLine.x1, xl);
@@ -168,9 +167,9 @@ TEST(PrintHead, LabelledRowsRoundHalvesToEven) {
     auto p = UnitPrinter();
     PrintHeadSection(*model, p);
     std::vector<std::string> xs;
-    const std::size_t from = IndexOfText(p.ops, "Luff   p=-5 ");
-    for (std::size_t k = from; k < p.ops.size() && xs.size() < 7; ++k)
-      if (p.ops[k].kind == Op::Print && p.ops[k].text.rfind(" x=", 0) == 0) xs.push_back(p.ops[k].text);
+    const std::size_t from = IndexOfText(p.calls(), "Luff   p=-5 ");
+    for (std::size_t k = from; k < p.calls().size() && xs.size() < 7; ++k)
+      if (p.calls()[k].kind == CanvasCall::Print && p.calls()[k].text.rfind(" x=", 0) == 0) xs.push_back(p.calls()[k].text);
     auto x = [](int v) { return " x=" + NumberItem(v); };
     const int m = c.mitre1;
     EXPECT_EQ(xs, (std::vector<std::string>{x(100 * c.q + 20), x(100 * c.q), x(100 * c.h + 20),
@@ -186,13 +185,13 @@ TEST(PrintHead, NewPageOnlyWhenTheBlockDoesNotFit) {
     auto model = MakeLayupModel(6);
     auto p = UnitPrinter(6600, height);
     PrintHeadSection(*model, p);
-    const std::size_t block = IndexOfText(p.ops, "Luff   p=-5 ");
-    const std::size_t xLabel = IndexOfText(p.ops, "X");
-    const bool broke = std::any_of(p.ops.begin() + xLabel, p.ops.begin() + block,
-                                   [](const Op& op) { return op.kind == Op::NewPage; });
+    const std::size_t block = IndexOfText(p.calls(), "Luff   p=-5 ");
+    const std::size_t xLabel = IndexOfText(p.calls(), "X");
+    const bool broke = std::any_of(p.calls().begin() + xLabel, p.calls().begin() + block,
+                                   [](const CanvasCall& op) { return op.kind == CanvasCall::NewPage; });
     EXPECT_EQ(broke, height < 5520) << height;
     // After a break the block starts at the top, with its empty line.
-    EXPECT_FLOAT_EQ(p.ops[block].y1, broke ? 240 : 1340);
+    EXPECT_FLOAT_EQ(p.calls()[block].y1, broke ? 240 : 1340);
   }
 }
 
@@ -202,10 +201,10 @@ TEST(PrintHead, ExtentsOfAWidePanelCarryToTheNextBlocks) {
   auto p = UnitPrinter();
   PrintHeadSection(*model, p);
   for (const char* block : {"Luff   p=-5 ", "Luff   p=-3 ", "Leech  p= 5 "}) {
-    const std::size_t k = IndexOfText(p.ops, block);
-    ASSERT_LT(k + 1, p.ops.size());
-    EXPECT_FLOAT_EQ(p.ops[k + 1].x1, 1133) << block;  // (6600 - 3200) / 3
-    EXPECT_FLOAT_EQ(p.ops[k + 1].y1, p.ops[k].y1 + 240 + 960 + 600) << block;
+    const std::size_t k = IndexOfText(p.calls(), block);
+    ASSERT_LT(k + 1, p.calls().size());
+    EXPECT_FLOAT_EQ(p.calls()[k + 1].x1, 1133) << block;  // (6600 - 3200) / 3
+    EXPECT_FLOAT_EQ(p.calls()[k + 1].y1, p.calls()[k].y1 + 240 + 960 + 600) << block;
   }
 }
 
@@ -214,9 +213,9 @@ TEST(PrintHead, TallPagesKeepPositionsBeyond16Bits) {
   auto p = UnitPrinter(6600, 1e6f);
   ASSERT_NO_THROW(PrintHeadSection(*model, p));
   float lowest = 0;
-  for (const Op& op : p.Of(Op::Print)) lowest = std::max(lowest, op.y1);
+  for (const CanvasCall& op : p.CallsOf(CanvasCall::Print)) lowest = std::max(lowest, op.y1);
   EXPECT_GT(lowest, 32767);
-  EXPECT_EQ(p.pages, 1);
+  EXPECT_EQ(p.Pages(), 1);
 }
 
 }  // namespace

@@ -381,16 +381,62 @@ TEST(RecordingPrintSurface, ZonesTabAndPages) {
   p.Print("page 2");
   p.EndDoc();
   const auto texts = p.CallsOf(CanvasCall::Kind::Print);
-  ASSERT_EQ(texts.size(), 6u);
-  EXPECT_FLOAT_EQ(texts[0].x1, 300);
-  EXPECT_FLOAT_EQ(texts[1].x1, 1400);
-  EXPECT_FLOAT_EQ(texts[2].x1, 4200);
-  EXPECT_FLOAT_EQ(texts[3].y1, 240);
-  EXPECT_FLOAT_EQ(texts[4].x1, 200);
-  EXPECT_FLOAT_EQ(texts[4].y1, 480);
-  EXPECT_EQ(texts[5].page, 2);
-  EXPECT_FLOAT_EQ(texts[5].y1, 0);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0].itemX, (std::vector<float>{300, 1400, 4200}));
+  EXPECT_EQ(texts[0].text, " 12 -3 x");
+  EXPECT_FLOAT_EQ(texts[1].y1, 240);
+  EXPECT_EQ(texts[1].itemX, (std::vector<float>{0, 200}));
+  EXPECT_EQ(texts[1].itemY, (std::vector<float>{240, 480}));
+  EXPECT_FLOAT_EQ(texts[2].y1, 720);
+  EXPECT_EQ(texts[3].page, 2);
+  EXPECT_FLOAT_EQ(texts[3].y1, 0);
   EXPECT_EQ(p.DocumentsEnded(), 1);
+  EXPECT_EQ(p.Pages(), 2);
+}
+
+// The top left, in points, of each word pdftotext finds on page 1.
+std::map<std::string, std::vector<std::pair<double, double>>> WordCorners(const QString& pdf) {
+  const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  std::map<std::string, std::vector<std::pair<double, double>>> out;
+  const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]+)</word>"));
+  for (auto it = re.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    out[m.captured(3).toStdString()].push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
+  }
+  return out;
+}
+
+// A Tab to a column the text has already passed goes on at that column of
+// the next line: on paper, and on the recording printer the tests use.
+TEST_F(PrinterTest, ATabPastItsColumnWrapsOnPaperAsOnTheRecordingPrinter) {
+  auto printer = QtPrintSurface::ForPdfFiles({Path("wrap.pdf")});
+  printer->SetFontSize(10);
+  const float col = printer->ColumnWidth();
+  const float line = printer->TextHeight("0");
+  const std::vector<PrintItem> wrapped = {Text("ABCDEFGHIJ"), Tab(3), Text("KLM")};
+  printer->PrintItems(wrapped);
+  printer->PrintItems({Text("NOP")});
+  EXPECT_FLOAT_EQ(printer->CurrentY(), 3 * line);
+  printer->EndDoc();
+  auto words = WordCorners(QString::fromStdString(Path("wrap.pdf")));
+  ASSERT_EQ(words["ABCDEFGHIJ"].size(), 1u);
+  ASSERT_EQ(words["KLM"].size(), 1u);
+  ASSERT_EQ(words["NOP"].size(), 1u);
+  const double top = words["ABCDEFGHIJ"][0].second * 20;
+  EXPECT_NEAR(words["KLM"][0].first * 20, 2 * col, 30);
+  EXPECT_NEAR(words["KLM"][0].second * 20 - top, line, 30);
+  EXPECT_NEAR(words["NOP"][0].first * 20, 0, 30);
+  EXPECT_NEAR(words["NOP"][0].second * 20 - top, 2 * line, 30);
+
+  RecordingPrintSurface recording(printer->Width(), printer->Height(), col, line);
+  recording.PrintItems(wrapped);
+  recording.PrintItems({Text("NOP")});
+  const auto texts = recording.CallsOf(CanvasCall::Kind::Print);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].itemX, (std::vector<float>{0, 2 * col}));
+  EXPECT_EQ(texts[0].itemY, (std::vector<float>{0, line}));
+  EXPECT_FLOAT_EQ(texts[1].y1, 2 * line);
+  EXPECT_FLOAT_EQ(recording.CurrentY(), 3 * line);
 }
 
 }  // namespace

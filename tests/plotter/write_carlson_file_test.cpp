@@ -166,33 +166,62 @@ TEST(CarlsonFile, UnwritableFolderIsReportedNotSuccess) {
     std::vector<test::Reported> reports;
     EXPECT_FALSE(F_plot(*model, target, 8, '.', test::Recorder(reports)));
     ASSERT_EQ(reports.size(), 1u) << target;
-    EXPECT_EQ(reports[0].title, "F_plot");
+    EXPECT_EQ(reports[0].fileName, target.string());
     EXPECT_FALSE(reports[0].text.empty());
     EXPECT_FALSE(std::filesystem::exists(target));
   }
 }
 
-TEST(CarlsonFile, FullDiskIsReportedNotSuccess) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+TEST(CarlsonFile, FullDiskKeepsTheOldFile) {
+  test::SmallFileSystem fs(512 * 1024);
+  if (!fs.mounted()) GTEST_SKIP() << fs.why();
   auto model = DevelopedSail({});
+  const std::filesystem::path file = fs.path() / "NEW_SPI.vp6";
+  ASSERT_TRUE(F_plot(*model, file, 8, '.', nullptr));
+  const std::string good = test::ReadBytes(file);
+  fs.FillLeaving(4096);
+  model->sail.SailFileName = "CHANGED";
   std::vector<test::Reported> reports;
-  EXPECT_FALSE(F_plot(*model, "/dev/full", 8, '.', test::Recorder(reports)));
+  EXPECT_FALSE(F_plot(*model, file, 8, '.', test::Recorder(reports)));
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].title, "F_plot");
+  EXPECT_EQ(reports[0].fileName, file.string());
   EXPECT_EQ(reports[0].text, FileError(ENOSPC).Description());
+  EXPECT_EQ(test::ReadBytes(file), good);
+  EXPECT_TRUE(test::TemporaryFiles(fs.path()).empty());
 }
 
-TEST(CarlsonFile, BuildFailureStopsTheFileWithoutAHalfRecord) {
+// In a folder whose files cannot be removed, a failed save leaves its
+// temporary file behind, and the message says so and names it.
+TEST(CarlsonFile, ATemporaryFileThatCannotBeRemovedIsReported) {
+  test::AppendOnlyFolder dir;
+  auto model = DevelopedSail({});
+  const std::filesystem::path file = dir.path() / "NEW_SPI.vp6";
+  ASSERT_TRUE(F_plot(*model, file, 8, '.', nullptr));
+  const std::string good = test::ReadBytes(file);
+  if (!dir.Make()) GTEST_SKIP() << dir.why();
+  model->sail.SailFileName = "CHANGED";
+  std::vector<test::Reported> reports;
+  EXPECT_FALSE(F_plot(*model, file, 8, '.', test::Recorder(reports)));
+  ASSERT_EQ(reports.size(), 1u);
+  const std::vector<std::string> left = test::TemporaryFiles(dir.path());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_NE(reports[0].text.find("the temporary file " + left[0] + " could not be removed"),
+            std::string::npos)
+      << reports[0].text;
+  EXPECT_EQ(test::ReadBytes(file), good);
+}
+
+TEST(CarlsonFile, BuildFailureWritesNoFile) {
   test::ScratchFolder dir;
   auto model = DevelopedSail({});
   model->layout.Mitre1 = 41;  // past the head rows: an index out of range
   std::vector<test::Reported> reports;
   EXPECT_FALSE(F_plot(*model, dir / "bad.vp6", 8, '.', test::Recorder(reports)));
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].title, "F_plot");
   EXPECT_EQ(reports[0].text, StandardErrorText(kErrSubscript));
-  const std::vector<std::string> lines = test::CrLfLines(test::ReadBytes(dir / "bad.vp6"));
-  ASSERT_EQ(lines.size(), 1u);  // the header, and nothing of the panel
+  // Nothing of the file, not even its header, and no temporary file.
+  EXPECT_FALSE(std::filesystem::exists(dir / "bad.vp6"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 }  // namespace

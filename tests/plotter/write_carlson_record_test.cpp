@@ -11,11 +11,11 @@ namespace vn6 {
 namespace {
 
 TEST(CarlsonRecord, LinesAndColumns) {
-  std::ostringstream out;
+  TextOutput out;
   const std::vector<PlotPoint> sewing = {{12.5f, 980.25f}, {0, 1234.567f}};
   const std::vector<PlotPoint> cut = {{0, 0}, {1.005f, 2}, {0, 0}};
-  WritePanelRecord(out, "tklu01", {260.9f, 96.99f}, sewing, cut, '.');
-  EXPECT_EQ(out.str(),
+  WritePanelRecord(out, "tklu01", LabelOrigin({260.9f, 96.99f}), sewing, cut, '.');
+  EXPECT_EQ(out.text(),
             "panel,tklu01, 1, 210, 96, 0, 6\r\n"
             "draw           2\r\n"
             "12.50         980.25 \r\n"
@@ -27,25 +27,26 @@ TEST(CarlsonRecord, LinesAndColumns) {
 }
 
 TEST(CarlsonRecord, LabelIsFlooredAfterTheShift) {
-  std::ostringstream out;
-  WritePanelRecord(out, "hdlu01", {30.4f, 0.7f}, {}, {}, '.');
-  EXPECT_EQ(out.str(), "panel,hdlu01, 1,-20, 0, 0, 6\r\ndraw           0\r\ncut            0\r\n");
+  TextOutput out;
+  WritePanelRecord(out, "hdlu01", LabelOrigin({30.4f, 0.7f}), {}, {}, '.');
+  EXPECT_EQ(out.text(), "panel,hdlu01, 1,-20, 0, 0, 6\r\ndraw           0\r\ncut            0\r\n");
 }
 
 TEST(CarlsonRecord, DecimalSymbolAsGiven) {
-  std::ostringstream out;
+  TextOutput out;
   WritePanelRecord(out, "hdle02", {100, 100}, std::vector<PlotPoint>{{12.5f, 3.25f}}, {}, ',');
-  EXPECT_NE(out.str().find("\r\n12,50         3,25 \r\n"), std::string::npos);
+  EXPECT_NE(out.text().find("\r\n12,50         3,25 \r\n"), std::string::npos);
 }
 
 TEST(CarlsonRecord, NonFiniteWritesNothing) {
-  std::ostringstream out;
+  TextOutput out;
   const std::vector<PlotPoint> bad = {{1, 1}, {std::numeric_limits<Single>::quiet_NaN(), 0}};
   EXPECT_THROW(WritePanelRecord(out, "hdlu01", {100, 100}, bad, {}, '.'), RuntimeError);
-  EXPECT_THROW(WritePanelRecord(out, "hdlu01", {std::numeric_limits<Single>::infinity(), 0},
-                                {}, {}, '.'),
+  EXPECT_THROW(WritePanelRecord(out, "hdlu01",
+                                LabelOrigin({std::numeric_limits<Single>::infinity(), 0}), {}, {},
+                                '.'),
                RuntimeError);
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(out.text(), "");
 }
 
 TEST(CarlsonRecord, DateIsMonthDayYear) {

@@ -98,25 +98,30 @@ TEST(DxfFiles, OlderFilesGoOthersStay) {
   EXPECT_TRUE(fs::is_directory(dir / "hdlu01.dxf"));
   // The folder in the way ends section 1 under its name; section 2 goes on.
   ASSERT_FALSE(reports.empty());
-  EXPECT_EQ(reports[0].title, "F_plotDXF hdlu01.dxf");
+  EXPECT_EQ(reports[0].fileName, "hdlu01.dxf");
   for (const char* dropped : {"hdlu02.dxf", "hdlu03.dxf", "hdlu04.dxf"})
     EXPECT_FALSE(fs::exists(dir / dropped)) << dropped;
   for (const char* written : {"hdle01.dxf", "hdle03.dxf", "hdle04.dxf"})
     EXPECT_TRUE(fs::is_regular_file(dir / written)) << written;
 }
 
-TEST(DxfFiles, FullDiskEndsTheSection) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  test::ScratchFolder dir;
-  fs::create_symlink("/dev/full", dir / "hdlu02.dxf");
+TEST(DxfFiles, FullDiskEndsTheSectionAndKeepsTheOldFiles) {
+  test::SmallFileSystem small(512 * 1024);
+  if (!small.mounted()) GTEST_SKIP() << small.why();
   auto model = DevelopedSail({});
+  ASSERT_TRUE(F_plotDXF(*model, small.path(), 1, 8, nullptr));
+  const std::string first = test::ReadBytes(small.path() / "hdlu01.dxf");
+  const std::string second = test::ReadBytes(small.path() / "hdlu02.dxf");
+  small.FillLeaving(2048);  // less than any panel file
+  model->sail.SailFileName = "CHANGED";
   std::vector<test::Reported> reports;
-  EXPECT_FALSE(F_plotDXF(*model, dir.path(), 1, 8, test::Recorder(reports)));
+  EXPECT_FALSE(F_plotDXF(*model, small.path(), 1, 8, test::Recorder(reports)));
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].title, "F_plotDXF hdlu02.dxf");
+  EXPECT_EQ(reports[0].fileName, "hdlu01.dxf");
   EXPECT_EQ(reports[0].text, FileError(ENOSPC).Description());
-  EXPECT_TRUE(fs::is_regular_file(dir / "hdlu01.dxf"));
-  EXPECT_FALSE(fs::exists(dir / "hdlu03.dxf"));
+  EXPECT_EQ(test::ReadBytes(small.path() / "hdlu01.dxf"), first);
+  EXPECT_EQ(test::ReadBytes(small.path() / "hdlu02.dxf"), second);
+  EXPECT_TRUE(test::TemporaryFiles(small.path()).empty());
 }
 
 TEST(DxfFiles, UnwritableFolderIsReportedPerSection) {
@@ -127,8 +132,8 @@ TEST(DxfFiles, UnwritableFolderIsReportedPerSection) {
   EXPECT_FALSE(F_plotDXF(*model, dir / "plain", 1, 8, test::Recorder(reports)));
   EXPECT_FALSE(F_plotDXF(*model, dir / "plain", 2, 8, test::Recorder(reports)));
   ASSERT_EQ(reports.size(), 2u);
-  EXPECT_EQ(reports[0].title, "F_plotDXF hdlu01.dxf");
-  EXPECT_EQ(reports[1].title, "F_plotDXF hdle01.dxf");
+  EXPECT_EQ(reports[0].fileName, "hdlu01.dxf");
+  EXPECT_EQ(reports[1].fileName, "hdle01.dxf");
   // Sections outside 1..8 write and show nothing.
   reports.clear();
   EXPECT_TRUE(F_plotDXF(*model, dir.path(), 0, 8, test::Recorder(reports)));
@@ -152,10 +157,10 @@ TEST(DxfFiles, RecordsOfOnePanelFile) {
             (std::vector<std::string>{"  0", "ENDSEC", "  0", "EOF"}));
   // The label is the stroke text of the name at the label point less 50 mm.
   const BuiltPanel panel = BuildPanel(PanelGroup::HeadLuff, 1, *model, 8);
-  std::ostringstream label;
+  TextOutput label;
   DXFStrokeText(label, "hdlu01", 0.6 * Double(12.0f), std::floor(panel.label.x - 50.0f),
                 std::floor(panel.label.y), 0, 1, 5);
-  EXPECT_EQ(bytes.substr(bytes.find("ENTITIES\r\n") + 10, label.str().size()), label.str());
+  EXPECT_EQ(bytes.substr(bytes.find("ENTITIES\r\n") + 10, label.text().size()), label.text());
 }
 
 // ezdxf reads every file of a save back: no audit error, eight polylines on

@@ -1,6 +1,7 @@
 // DXF record writers: every line byte for byte, and the coordinate text.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <locale>
 #include <sstream>
@@ -55,15 +56,15 @@ TEST(DxfNumber, PointUnderACommaLocale) {
     if (std::setlocale(LC_NUMERIC, name)) break;
   EXPECT_EQ(DXFNumber(12.5), " 12.5000 ");
   EXPECT_EQ(DXFNumber(-3.25f), "-3.2500 ");
-  std::ostringstream out;
+  TextOutput out;
   DXFVertex(out, 1, 5, 1.5f, -2.25f, 0);
-  EXPECT_EQ(out.str().find(','), std::string::npos);
+  EXPECT_EQ(out.text().find(','), std::string::npos);
   std::setlocale(LC_ALL, cSaved.c_str());
   std::locale::global(saved);
 }
 
 TEST(DxfRecords, LinesByteForByte) {
-  std::ostringstream out;
+  TextOutput out;
   DXFComment(out, "Vantrel6  / NEW_SPI / unit is mm");
   DXFComment(out, "");
   DXFEntities(out);
@@ -73,7 +74,7 @@ TEST(DxfRecords, LinesByteForByte) {
   DXFSeqend(out);
   DXFEndsec(out);
   DXFEof(out);
-  EXPECT_EQ(out.str(),
+  EXPECT_EQ(out.text(),
             Lines({"999", "Vantrel6  / NEW_SPI / unit is mm", "999", "",
                    "  0", "SECTION", "  2", "ENTITIES",
                    "  0", "POLYLINE", "  8", "1", " 62", "     5", " 66", "      1", "  6",
@@ -86,15 +87,19 @@ TEST(DxfRecords, LinesByteForByte) {
 }
 
 TEST(DxfRecords, VertexColourIsNotWritten) {
-  std::ostringstream a, b;
+  TextOutput a, b;
   DXFVertex(a, 1, 5, 3.25f, 4, 0);
   DXFVertex(b, 1, 1, 3.25f, 4, 0);
-  EXPECT_EQ(a.str(), b.str());
+  EXPECT_EQ(a.text(), b.text());
 }
 
+// An output whose every write fails, as a full disk's does.
+struct FailingOutput : LineOutput {
+  void Write(std::string_view) override { throw FileError(ENOSPC); }
+};
+
 TEST(DxfRecords, FailedWriteRaises) {
-  std::ostringstream out;
-  out.setstate(std::ios::badbit);
+  FailingOutput out;
   EXPECT_THROW(DXFEntities(out), RuntimeError);
   EXPECT_THROW(DXFVertex(out, 1, 1, 0, 0, 0), RuntimeError);
 }

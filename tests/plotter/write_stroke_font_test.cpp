@@ -46,9 +46,9 @@ std::vector<Polyline> ReadPolylines(const std::string& text) {
 }
 
 std::string Stroke(const std::string& text, double s, Single x, Single y, double angle) {
-  std::ostringstream out;
+  TextOutput out;
   DXFStrokeText(out, text, s, x, y, angle, 1, 5);
-  return out.str();
+  return out.text();
 }
 
 // Each glyph's points in drawing order, as "x,y" in sixteenths of the size.
@@ -163,9 +163,9 @@ TEST(StrokeFont, CapitalsFallbackAndBlanks) {
 }
 
 TEST(StrokeFont, TooLongTextWritesNothing) {
-  std::ostringstream out;
+  TextOutput out;
   EXPECT_THROW(DXFStrokeText(out, std::string(32768, 'a'), 8, 0, 0, 0, 1, 5), RuntimeError);
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(out.text(), "");
 }
 
 TEST(StrokeFont, RotatePointKeepsCentreAndAxes) {

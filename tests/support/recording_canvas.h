@@ -3,8 +3,8 @@
 // RecordingCanvas (a picture) and RecordingPrintSurface (a printer) record
 // every call with its position, colour, line width, line style and text, so
 // tests assert on strokes and texts instead of pixels. Text is measured with a
-// fixed character width and line height, so positions are exact.
-#include <cmath>
+// fixed character width and line height, so positions are exact. The printer
+// lays its Print statements out by the printer's own rule (LayOutPrintItems).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,16 +16,22 @@
 namespace vn6::testing {
 
 struct CanvasCall {
-  enum class Kind { Cls, PSet, Line, Print, NewPage, EndDoc };
+  // Style: the print surface's SetDrawStyle.
+  enum Kind { Cls, PSet, Line, Print, NewPage, EndDoc, Style };
   Kind kind = Kind::Cls;
-  // PSet: (x1, y1). Line: from (x1, y1) to (x2, y2). Print: the text's top
-  // left at (x1, y1), (x2, y2) = (x1 + its width, y1 + its height).
+  // PSet: (x1, y1). Line: from (x1, y1) to (x2, y2). Print on a picture: the
+  // text's top left at (x1, y1), (x2, y2) = (x1 + its width, y1 + its
+  // height). Print on the print surface: one call per statement, (x1, y1) the
+  // print position it started at, (x2, y2) the end of its last text and the
+  // foot of that text's line.
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Color color = kBlack;    // the colour drawn with
   bool ownColor = false;   // Line/PSet given a colour of its own
   int width = 1;           // DrawWidth
   LineStyle style = LineStyle::Solid;
-  std::string text;        // Print
+  std::string text;        // Print: on the print surface, the statement's texts joined
+  std::vector<PrintItem> items;     // print surface: the statement as given
+  std::vector<float> itemX, itemY;  // print surface: where each text item went
   float fontSize = 0;      // print surface: FontSize at the call
   int page = 1;            // print surface: page of the document, from 1
   int document = 0;        // print surface: documents ended before this call
@@ -176,9 +182,7 @@ class RecordingCanvas : public Recorder<Canvas> {
 
 // A printer page in twips (default A4: 11906 x 16838). Text is measured with a
 // character width and a line height given for FontSize 10 and scaled with the
-// font size. PrintItems follows the printer: Tab(n) to column n (the next line
-// first when already past it), Zone() to the next 14-column print zone, then
-// x = 0 and y one line down. Each call records the page and the document.
+// font size. Each call records the page and the document.
 class RecordingPrintSurface : public Recorder<PrintSurface> {
  public:
   explicit RecordingPrintSurface(float pageWidth = 11906, float pageHeight = 16838,
@@ -187,15 +191,10 @@ class RecordingPrintSurface : public Recorder<PrintSurface> {
 
   int DocumentsEnded() const { return documents_; }
   int Page() const { return page_; }
+  // Pages begun over the whole recording: 1 and one for every NewPage.
+  int Pages() const { return pages_; }
   float ColumnWidth() const { return charW10_ * fontSize_ / 10.0f; }
   float LineHeight() const { return lineH10_ * fontSize_ / 10.0f; }
-  // One Print statement as it was given, with where it started.
-  struct Statement {
-    float x, y;
-    std::vector<PrintItem> items;
-    int page, document;
-  };
-  const std::vector<Statement>& statements() const { return statements_; }
 
   float Width() const override { return width_; }
   float Height() const override { return height_; }
@@ -203,44 +202,39 @@ class RecordingPrintSurface : public Recorder<PrintSurface> {
     cx_ = 0;
     cy_ = 0;
   }
+  void SetDrawStyle(LineStyle style) override {
+    drawStyle_ = style;
+    calls_.push_back(Stamp(CanvasCall::Kind::Style));
+  }
   void LineStep(float dx, float dy) override { Stroke(cx_, cy_, cx_ + dx, cy_ + dy, fore_, false); }
   void Print(std::string_view text) override { PrintItems({vn6::Text(std::string(text))}); }
   void PrintItems(const std::vector<PrintItem>& items) override {
-    statements_.push_back({cx_, cy_, items, page_, documents_});
-    float x = cx_, y = cy_;
-    const float col = ColumnWidth();
-    for (const auto& item : items) {
-      switch (item.kind) {
-        case PrintItem::Kind::Text: {
-          CanvasCall c = Stamp(CanvasCall::Kind::Print);
-          c.x1 = x;
-          c.y1 = y;
-          c.x2 = x + TextWidth(item.text);
-          c.y2 = y + LineHeight();
-          c.text = item.text;
-          calls_.push_back(c);
-          x = c.x2;
-          break;
-        }
-        case PrintItem::Kind::Tab: {
-          const float target = static_cast<float>((item.column < 1 ? 1 : item.column) - 1) * col;
-          if (x > target + 0.5f) y += LineHeight();
-          x = target;
-          break;
-        }
-        case PrintItem::Kind::NextZone: {
-          const float zone = 14.0f * col;
-          x = (std::floor(x / zone + 1e-4f) + 1.0f) * zone;
-          break;
-        }
-      }
+    CanvasCall c = Stamp(CanvasCall::Kind::Print);
+    c.x1 = c.x2 = cx_;
+    c.y1 = cy_;
+    c.items = items;
+    const PrintLayout layout = LayOutPrintItems(
+        items, cx_, ColumnWidth(), [this](std::string_view t) { return TextWidth(t); });
+    float y = cy_;
+    int at = 0;
+    for (const PlacedText& placed : layout.texts) {
+      for (; at < placed.line; ++at) y += LineHeight();
+      const std::string& text = items[placed.item].text;
+      c.text += text;
+      c.itemX.push_back(placed.x);
+      c.itemY.push_back(y);
+      c.x2 = placed.x + TextWidth(text);
     }
+    for (; at < layout.lines; ++at) y += LineHeight();
+    c.y2 = y + LineHeight();
+    calls_.push_back(c);
     cx_ = 0;
     cy_ = y + LineHeight();
   }
   void NewPage() override {
     calls_.push_back(Stamp(CanvasCall::Kind::NewPage));
     ++page_;
+    ++pages_;
     cx_ = 0;
     cy_ = 0;
   }
@@ -269,8 +263,8 @@ class RecordingPrintSurface : public Recorder<PrintSurface> {
   float width_, height_, charW10_, lineH10_;
   float fontSize_ = 10;
   int page_ = 1;
+  int pages_ = 1;
   int documents_ = 0;
-  std::vector<Statement> statements_;
 };
 
 }  // namespace vn6::testing

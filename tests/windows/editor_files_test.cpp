@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,8 @@
 
 #include "editor_fixture.h"
 #include "tests/plotter/write_helpers.h"
+#include "base/files.h"
+#include "tests/platform/watchdog.h"
 
 namespace vn6::testing {
 namespace {
@@ -274,6 +278,51 @@ TEST_F(EditorFiles, AFailedWriteIsReportedByTheWriter) {
   editor().fsave_vrml1.Trigger();
   ASSERT_EQ(services().messages().size(), 1u);
   EXPECT_EQ(services().messages()[0].title, "Create fsave_VRML");
+}
+
+// Nothing but a regular file is ever opened: a FIFO, a device or a file far
+// larger than any sail data file is refused at once under the command's own
+// title, and nothing changes.
+TEST_F(EditorFiles, OnlyRegularFilesAreOpenedOrSaved) {
+  const Watchdog guard(std::chrono::seconds(20), "a file operation on a FIFO");
+  Create1& e = OpenEditor();
+  ASSERT_EQ(::mkfifo(File("PIPE.vn6").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(File("PIPE.wrl").c_str(), 0600), 0);
+  SaveAs(File("GOOD.vn6"));
+  WriteBytes(File("HUGE.vn6"), ReadBytes(File("GOOD.vn6")) + std::string(70000, ' '));
+  model().sail.SailFileName = "KEEP";
+  e.SailName.SetText("KEEP");
+  const auto bars = Bars(e);
+  const DesignValues values = Values(model());
+  for (const std::string& path :
+       {File("PIPE.vn6").string(), std::string("/dev/zero"), std::string("/dev/null"),
+        File("HUGE.vn6").string()}) {
+    services().ClearMessages();
+    dialog().QueueAnswer(path);
+    e.fOpen.Trigger();
+    ASSERT_EQ(services().messages().size(), 1u) << path;
+    EXPECT_EQ(services().messages()[0].title, "F_lire") << path;
+    EXPECT_EQ(Bars(e), bars) << path;
+    EXPECT_EQ(Values(model()), values) << path;
+  }
+
+  services().ClearMessages();
+  SaveAs(File("PIPE.vn6"));
+  ASSERT_EQ(services().messages().size(), 1u);
+  EXPECT_EQ(services().messages()[0].title, "F_ecrire");
+  EXPECT_EQ(services().messages()[0].text, kNotARegularFileText);
+
+  services().ClearMessages();
+  dialog().QueueAnswer(File("PIPE.wrl").string());
+  e.fsave_vrml1.Trigger();
+  ASSERT_EQ(services().messages().size(), 1u);
+  EXPECT_EQ(services().messages()[0].title, "Create fsave_VRML");
+  EXPECT_EQ(services().messages()[0].text, kNotARegularFileText);
+
+  EXPECT_TRUE(fs::is_fifo(File("PIPE.vn6")));
+  EXPECT_TRUE(fs::is_fifo(File("PIPE.wrl")));
+  for (const auto& entry : fs::directory_iterator(File("")))
+    EXPECT_NE(entry.path().filename().string().rfind(".vn6-", 0), 0u) << entry.path();
 }
 
 TEST_F(EditorFiles, SaveVrmlWritesTheMeshShown) {

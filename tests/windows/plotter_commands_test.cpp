@@ -3,6 +3,7 @@
 // alone.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QLocale>
@@ -19,6 +20,8 @@
 #include "plotter/windows/plotter_commands.h"
 #include "tests/plotter/build_fixture.h"
 #include "tests/plotter/write_helpers.h"
+#include "base/files.h"
+#include "tests/platform/watchdog.h"
 
 namespace vn6 {
 namespace {
@@ -153,6 +156,33 @@ TEST_F(PlotterCommands, DxfDeletionErrors) {
   EXPECT_EQ(services_.messages()[8].title, "Layup File DXF");
   EXPECT_EQ(program_.layup1().MousePointer(), 0);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
+}
+
+// A FIFO as the Carlson file, or under a panel's name in the DXF folder, is
+// refused at once under the writer's title; it stays a FIFO, and the other
+// files are written.
+TEST_F(PlotterCommands, AFifoIsRefusedNotWaitedOn) {
+  const testing::Watchdog guard(std::chrono::seconds(20), "a file operation on a FIFO");
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.vp6").c_str(), 0600), 0);
+  dialog().QueueAnswer((dir_ / "pipe.vp6").string());
+  PlotteurClick(program_, 0);
+  ASSERT_EQ(services_.messages().size(), 1u);
+  EXPECT_EQ(services_.messages()[0].title, "F_plot");
+  EXPECT_EQ(services_.messages()[0].text, kNotARegularFileText);
+  EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.vp6"));
+
+  services_.ClearMessages();
+  ASSERT_EQ(::mkfifo((dir_ / "hdlu02.dxf").c_str(), 0600), 0);
+  dialog().QueueAnswer((dir_ / "x.dxf").string());
+  PlotteurClick(program_, 1);
+  ASSERT_EQ(services_.messages().size(), 1u);
+  EXPECT_EQ(services_.messages()[0].title, "F_plotDXF hdlu02.dxf");
+  EXPECT_EQ(services_.messages()[0].text, kNotARegularFileText);
+  EXPECT_TRUE(fs::is_fifo(dir_ / "hdlu02.dxf"));
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "hdlu01.dxf"));
+  EXPECT_FALSE(fs::exists(dir_ / "hdlu03.dxf"));
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "hdle01.dxf"));
+  EXPECT_TRUE(test::TemporaryFiles(dir_.path()).empty());
 }
 
 TEST_F(PlotterCommands, OtherIndexOnlyUpperCases) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../development/layup_recording.h"
+#include "../development/print_fixture.h"
 #include "development/printed_development.h"
 #include "development/windows/print_dev.h"
 #include "editor_fixture.h"
@@ -44,13 +44,13 @@ int PdfPages(const fs::path& file) {
 }
 
 // A recording printer that hands its calls to the test when the command is done.
-class KeptPrinter : public RecordingPrinter {
+class KeptPrinter : public RecordingPrintSurface {
  public:
-  explicit KeptPrinter(std::vector<Op>* keep) : keep_(keep) {}
-  ~KeptPrinter() override { *keep_ = ops; }
+  explicit KeptPrinter(std::vector<CanvasCall>* keep) : keep_(keep) {}
+  ~KeptPrinter() override { *keep_ = calls(); }
 
  private:
-  std::vector<Op>* keep_;
+  std::vector<CanvasCall>* keep_;
 };
 
 class PrintDev : public ProgramFixture {
@@ -69,12 +69,9 @@ class PrintDev : public ProgramFixture {
     pdf->SetFontSize(10);
     std::vector<int> pages;
     for (auto job : {PrintHeadSection, PrintMiddleSection, PrintBottomSection}) {
-      RecordingPrinter p;
-      p.width = pdf->Width();
-      p.height = pdf->Height();
-      p.lineHeight = pdf->TextHeight("0");
+      RecordingPrintSurface p(pdf->Width(), pdf->Height(), 100, pdf->TextHeight("0"));
       job(model(), p);
-      pages.push_back(p.pages);
+      pages.push_back(p.Pages());
     }
     return pages;
   }
@@ -84,7 +81,7 @@ class PrintDev : public ProgramFixture {
 
 TEST_F(PrintDev, ThreeJobsOnThePrinterHeadFirst) {
   Layup1& l = Develop();
-  std::vector<Op> ops;
+  std::vector<CanvasCall> ops;
   services().SetPrinterFactory(
       [&](const PrintRequest&) { return std::make_unique<KeptPrinter>(&ops); });
   const int count = l.DevelopCount();
@@ -94,9 +91,9 @@ TEST_F(PrintDev, ThreeJobsOnThePrinterHeadFirst) {
   EXPECT_EQ(services().printRequests()[0].jobs, (std::vector<std::string>{"head", "middle", "bottom"}));
   std::vector<std::string> titles;
   int docs = 0;
-  for (const Op& op : ops) {
-    if (op.kind == Op::EndDoc) ++docs;
-    if (op.kind == Op::Print && op.text.find("section") != std::string::npos)
+  for (const CanvasCall& op : ops) {
+    if (op.kind == CanvasCall::EndDoc) ++docs;
+    if (op.kind == CanvasCall::Print && op.text.find("section") != std::string::npos)
       titles.push_back(op.text + "@" + std::to_string(docs));
   }
   EXPECT_EQ(docs, 3);

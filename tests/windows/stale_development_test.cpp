@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../development/layup_recording.h"
+#include "../development/print_fixture.h"
 #include "development/windows/print_dev.h"
 #include "editor_fixture.h"
 #include "tests/plotter/write_helpers.h"
@@ -32,12 +32,12 @@ std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
 }
 
 // A printer that keeps a text of every call, for comparing two prints.
-class TextPrinter : public RecordingPrinter {
+class TextPrinter : public RecordingPrintSurface {
  public:
   explicit TextPrinter(std::string* keep) : keep_(keep) {}
   ~TextPrinter() override {
     std::ostringstream s;
-    for (const Op& op : ops)
+    for (const CanvasCall& op : calls())
       s << op.kind << ' ' << op.x1 << ' ' << op.y1 << ' ' << op.x2 << ' ' << op.y2 << ' '
         << op.text << '\n';
     *keep_ = s.str();
