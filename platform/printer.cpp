@@ -18,6 +18,7 @@
 #endif
 
 #include "base/errors.h"
+#include "base/own_texts.h"
 #include "platform/colors.h"
 #include "platform/file_dialog.h"
 #include "platform/qt_support.h"
@@ -59,31 +60,22 @@ std::string PdfBase(std::string path) {
   return path;
 }
 
-// The printer layer's own messages, in the program's two languages.
-struct PrinterTexts {
-  const char* noAnswer;
-  const char* notTaken;  // printer, job title, the server's reason
-  const char* stopped;   // printer
-};
-constexpr PrinterTexts kEnglishTexts{
-    "The print server does not answer.",
-    "The printer %1 did not take the job \"%2\": %3",
-    "The printer %1 is stopped: the jobs wait in its queue.",
-};
-constexpr PrinterTexts kFrenchTexts{
-    "Le serveur d'impression ne répond pas.",
-    "L'imprimante %1 n'a pas pris le travail « %2 » : %3",
-    "L'imprimante %1 est arrêtée : les travaux attendent dans sa file.",
-};
-const PrinterTexts& TextsIn(Integer language) { return language == 0 ? kFrenchTexts : kEnglishTexts; }
+// The printer layer's own messages; their French forms are in the program's
+// table of its own texts. The message is looked up with its holes ("{}")
+// still open and filled afterwards, so that a printer's name or the server's
+// reason is shown as it is.
+constexpr const char* kNoAnswerText = "The print server does not answer.";
+constexpr const char* kNotTakenText = "The printer {} did not take the job \"{}\": {}";  // printer, title, reason
+constexpr const char* kStoppedText = "The printer {} is stopped: the jobs wait in its queue.";  // printer
 
-// The text with %1, %2, %3 replaced by the arguments.
-std::string Filled(std::string_view text, const std::vector<std::string>& args) {
+// The message in the language with its holes filled by the arguments in turn.
+std::string Message(std::string_view english, Integer language, const std::vector<std::string>& args = {}) {
+  const std::string text = InLanguage(english, language);
   std::string out;
+  std::size_t next = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-      const auto k = static_cast<std::size_t>(text[i + 1] - '1');
-      if (k < args.size()) out += args[k];
+    if (text.compare(i, 2, "{}") == 0) {
+      if (next < args.size()) out += args[next++];
       ++i;
     } else {
       out += text[i];
@@ -100,7 +92,7 @@ std::string PrintJobTitle(const PrintRequest& request, std::size_t index) {
 
 std::string PrinterNotice(const PrintDestination& found, Integer language) {
   if (found.found != PrintDestination::Found::Printer || !found.stopped) return {};
-  return Filled(TextsIn(language).stopped, {found.name});
+  return Message(kStoppedText, language, {found.name});
 }
 
 struct QtPrintSurface::Impl {
@@ -195,9 +187,9 @@ struct QtPrintSurface::Impl {
     const PrintJobAnswer answer =
         server->Submit(printer, title, std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
     if (answer.jobId > 0) return;
-    const PrinterTexts& texts = TextsIn(request.language);
-    throw RuntimeError(kErrPrinter, answer.noAnswer ? std::string(texts.noAnswer)
-                                                    : Filled(texts.notTaken, {printer.name, title, answer.reason}));
+    throw RuntimeError(kErrPrinter, answer.noAnswer
+                                        ? Message(kNoAnswerText, request.language)
+                                        : Message(kNotTakenText, request.language, {printer.name, title, answer.reason}));
   }
   QPen Pen(Color color) const {
     QPen pen(ToQColor(color), std::max(1, drawWidth) * dpi / 600.0);
@@ -264,7 +256,7 @@ std::unique_ptr<PrintSurface> OpenPrinterFor(const PrintDestination& found, Prin
   switch (found.found) {
     case PrintDestination::Found::Printer: return QtPrintSurface::ForPrinter(server, found, request);
     case PrintDestination::Found::NoAnswer:
-      throw RuntimeError(kErrPrinter, TextsIn(request.language).noAnswer);
+      throw RuntimeError(kErrPrinter, Message(kNoAnswerText, request.language));
     case PrintDestination::Found::NoServer:
     case PrintDestination::Found::NoPrinter: break;
   }

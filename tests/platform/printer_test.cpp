@@ -299,6 +299,8 @@ TEST_F(PrinterTest, WhatTheLookUpFoundChoosesTheRoad) {
   found.stopped = true;
   EXPECT_EQ(PrinterNotice(found, 1), "The printer Office is stopped: the jobs wait in its queue.");
   EXPECT_EQ(PrinterNotice(found, 0), "L'imprimante Office est arrêtée : les travaux attendent dans sa file.");
+  found.name = "File";  // a name that is also one of the program's own texts stays as it is
+  EXPECT_EQ(PrinterNotice(found, 0), "L'imprimante File est arrêtée : les travaux attendent dans sa file.");
 }
 
 // Runs f on a thread of its own and gives its result, or nothing when it has
