@@ -15,38 +15,16 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "tests/platform/watchdog.h"
+#include "tests/support/scratch_files.h"
 
 namespace vn6 {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Folder {
- public:
-  Folder() {
-    std::string t = (fs::temp_directory_path() / "vn6-files-XXXXXX").string();
-    path_ = ::mkdtemp(t.data());
-  }
-  ~Folder() { fs::remove_all(path_); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  int Entries() const {
-    return static_cast<int>(std::distance(fs::directory_iterator(path_), fs::directory_iterator()));
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Put(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 // System calls that fail as a full disk, or a folder that keeps its files,
 // makes them fail.
@@ -72,32 +50,32 @@ FileCalls With(ssize_t (*write)(int, const void*, std::size_t), int (*rename)(co
 }
 
 TEST(OutputFile, LinesReplaceTheFileOnlyAtCommit) {
-  Folder dir;
+  ScratchFolder dir;
   const std::string path = dir.File("a.txt");
-  Put(path, "old");
+  WriteBytes(path, "old");
   {
     OutputFile out(path);
     out.WriteLine("one");
     out.Write(std::string(100000, 'x'));  // more than is kept in memory
-    EXPECT_EQ(Bytes(path), "old");
+    EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(dir.Entries(), 2);
     out.Commit();
   }
-  EXPECT_EQ(Bytes(path), "one\r\n" + std::string(100000, 'x'));
+  EXPECT_EQ(ReadBytes(path), "one\r\n" + std::string(100000, 'x'));
   EXPECT_EQ(dir.Entries(), 1);
   // A file given up (an exception passing through) leaves the old one.
   {
     OutputFile out(path);
     out.WriteLine("never");
   }
-  EXPECT_EQ(Bytes(path).substr(0, 5), "one\r\n");
+  EXPECT_EQ(ReadBytes(path).substr(0, 5), "one\r\n");
   EXPECT_EQ(dir.Entries(), 1);
 }
 
 TEST(OutputFile, AFailingWriteKeepsTheOldFileAndRemovesTheTemporary) {
-  Folder dir;
+  ScratchFolder dir;
   const std::string path = dir.File("a.txt");
-  Put(path, "old");
+  WriteBytes(path, "old");
   const FileCalls calls = With(FullDiskWrite, nullptr, nullptr);
   try {
     WriteWholeFile(path, [](LineOutput& out) { out.WriteLine("new"); }, calls);
@@ -106,14 +84,14 @@ TEST(OutputFile, AFailingWriteKeepsTheOldFileAndRemovesTheTemporary) {
     EXPECT_EQ(e.Number(), kErrDiskFull);
     EXPECT_EQ(e.Description(), FileError(ENOSPC).Description());
   }
-  EXPECT_EQ(Bytes(path), "old");
+  EXPECT_EQ(ReadBytes(path), "old");
   EXPECT_EQ(dir.Entries(), 1);
 }
 
 TEST(OutputFile, ATemporaryFileThatStaysIsNamed) {
-  Folder dir;
+  ScratchFolder dir;
   const std::string path = dir.File("a.txt");
-  Put(path, "old");
+  WriteBytes(path, "old");
   const FileCalls calls = With(nullptr, FailingRename, KeptUnlink);
   try {
     WriteWholeFile(path, [](LineOutput& out) { out.WriteLine("new"); }, calls);
@@ -125,7 +103,7 @@ TEST(OutputFile, ATemporaryFileThatStaysIsNamed) {
     EXPECT_NE(text.find("the temporary file " + dir.File(".vn6-")), std::string::npos) << text;
     EXPECT_NE(text.find("could not be removed"), std::string::npos) << text;
   }
-  EXPECT_EQ(Bytes(path), "old");
+  EXPECT_EQ(ReadBytes(path), "old");
   EXPECT_EQ(dir.Entries(), 2);  // the old file and the temporary one
   // A failure of the content itself says so too.
   try {
@@ -141,7 +119,7 @@ TEST(OutputFile, ATemporaryFileThatStaysIsNamed) {
 
 TEST(OutputFile, OnlyARegularFileOrANewNameIsATarget) {
   const testing::Watchdog guard(std::chrono::seconds(20), "a file operation on a FIFO");
-  Folder dir;
+  ScratchFolder dir;
   ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
   fs::create_directory(dir.File("folder"));
   fs::create_symlink(dir.File("fifo"), dir.File("link-to-fifo"));
@@ -161,12 +139,12 @@ TEST(OutputFile, OnlyARegularFileOrANewNameIsATarget) {
 
 TEST(ReadRegularFile, BytesOfAFileAndRefusalsOfTheRest) {
   const testing::Watchdog guard(std::chrono::seconds(20), "a file operation on a FIFO");
-  Folder dir;
-  Put(dir.File("small"), "abc");
+  ScratchFolder dir;
+  WriteBytes(dir.File("small"), "abc");
   EXPECT_EQ(ReadRegularFile(dir.File("small"), 3), "abc");
   fs::create_symlink(dir.File("small"), dir.File("link"));
   EXPECT_EQ(ReadRegularFile(dir.File("link"), 3), "abc");
-  Put(dir.File("big"), "abcd");
+  WriteBytes(dir.File("big"), "abcd");
   ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
   for (const std::string& path : {dir.File("big"), dir.File("fifo"), std::string("/dev/zero"),
                                  dir.File("missing")}) {

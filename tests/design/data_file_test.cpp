@@ -13,37 +13,16 @@
 #include "base/errors.h"
 #include "design/design_inputs.h"
 #include "design/sail_data_file.h"
+#include "tests/support/scratch_files.h"
 
 namespace vn6 {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string t = (fs::temp_directory_path() / "vn6-data-XXXXXX").string();
-    path_ = ::mkdtemp(t.data());
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& Path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  int Entries() const {
-    return static_cast<int>(std::distance(fs::directory_iterator(path_), fs::directory_iterator()));
-  }
-
- private:
-  fs::path path_;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Spit(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 // The model right after start-up with the editor's bars copied in, as the
 // Save Data command leaves it just before the file is written.
@@ -78,10 +57,10 @@ const char* const kStartupFile =
     " 8\r\n 0\r\n 6\r\n 0\r\n 12\r\nEOF NEW_SPI\r\n";
 
 TEST(SailDataFile, StartUpDesignByteForByte) {
-  TempFolder dir;
+  ScratchFolder dir;
   const std::string path = dir.File("NEW_SPI.vn6");
   WriteSailDataFile(path, *StartupDesign());
-  const std::string bytes = Slurp(path);
+  const std::string bytes = ReadBytes(path);
   EXPECT_EQ(bytes.size(), 155u);
   EXPECT_EQ(bytes, kStartupFile);
   EXPECT_EQ(dir.Entries(), 1);  // no temporary file left behind
@@ -135,7 +114,7 @@ TEST(SailDataFile, SaveThenReadGivesTheSameDesign) {
          m.cloth.RadialSeamWidth = 50;
        }},
   };
-  TempFolder dir;
+  ScratchFolder dir;
   for (const Design& d : designs) {
     auto saved = StartupDesign();
     d.change(*saved);
@@ -150,7 +129,7 @@ TEST(SailDataFile, SaveThenReadGivesTheSameDesign) {
     EXPECT_EQ(SailDataFromModel(*opened), SailDataFromModel(*saved)) << d.what;
     EXPECT_EQ(opened->cloth.HorizontalSeamWidth, 33) << d.what;  // not in the file
     // Written again, the file is the same bytes (texts kept as they were).
-    EXPECT_EQ(SailDataFileText(record), Slurp(path)) << d.what;
+    EXPECT_EQ(SailDataFileText(record), ReadBytes(path)) << d.what;
   }
 }
 
@@ -260,10 +239,10 @@ TEST(SailDataFile, DamagedFilesAreRefused) {
       {WithLine(kStartupFile, 2, std::string(32768, 'N')), 6,
        "line 2 is longer than 32767 characters"},
   };
-  TempFolder dir;
+  ScratchFolder dir;
   for (const Case& c : cases) {
     const std::string path = dir.File("BAD.vn6");
-    Spit(path, c.bytes);
+    WriteBytes(path, c.bytes);
     try {
       ReadSailDataFile(path);
       ADD_FAILURE() << "accepted: " << c.text;
@@ -283,7 +262,7 @@ TEST(SailDataFile, DamagedFilesAreRefused) {
 }
 
 TEST(SailDataFile, FailedSaveKeepsTheOldFile) {
-  TempFolder dir;
+  ScratchFolder dir;
   const std::string path = dir.File("KEEP.vn6");
   auto model = StartupDesign();
   WriteSailDataFile(path, *model);
@@ -307,7 +286,7 @@ TEST(SailDataFile, FailedSaveKeepsTheOldFile) {
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previous);
   EXPECT_TRUE(failed);
-  EXPECT_EQ(Slurp(path), kStartupFile);
+  EXPECT_EQ(ReadBytes(path), kStartupFile);
   EXPECT_EQ(dir.Entries(), 1);
 
   // A save that works replaces the file and keeps its permissions.
@@ -346,8 +325,8 @@ TEST(SailDataFile, FailedSaveKeepsTheOldFile) {
 // replaced through its folder. Run as another user when we are root, whom
 // no protection stops.
 TEST(SailDataFile, WriteProtectedFileIsNotReplaced) {
-  TempFolder dir;
-  ::chmod(dir.Path().c_str(), 0777);
+  ScratchFolder dir;
+  ::chmod(dir.path().c_str(), 0777);
   const std::string path = dir.File("DONE.vn6");
   WriteSailDataFile(path, *StartupDesign());
   ::chmod(path.c_str(), 0444);
@@ -359,7 +338,7 @@ TEST(SailDataFile, WriteProtectedFileIsNotReplaced) {
         try {
           WriteSailDataFile(path, *changed);
         } catch (const RuntimeError& e) {
-          std::_Exit(e.Number() == kErrPermissionDenied && Slurp(path) == kStartupFile &&
+          std::_Exit(e.Number() == kErrPermissionDenied && ReadBytes(path) == kStartupFile &&
                              dir.Entries() == 1
                          ? 0
                          : 2);
