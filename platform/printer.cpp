@@ -1,7 +1,6 @@
 #include "platform/printer.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -18,6 +17,7 @@
 #endif
 
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/own_texts.h"
 #include "platform/colors.h"
 #include "platform/file_dialog.h"
@@ -100,11 +100,12 @@ struct QtPrintSurface::Impl {
   PrintServer* server = nullptr;
   PrintDestination printer;
   PrintRequest request;
-  // The PDF road: one file per job.
+  // The PDF road: one file per job, each written whole when its job ends.
   std::vector<std::string> paths;
-  // The current job: a PDF writer on a file or a buffer of our own, so that
-  // a write that fails (a full disk) is seen.
-  std::unique_ptr<QIODevice> sink;
+  bool pathsChecked = false;
+  // The current job: a PDF writer on a buffer, handed to the printer or
+  // written to the job's file once the job is complete.
+  std::unique_ptr<QBuffer> sink;
   std::unique_ptr<QPdfWriter> pdf;
   double dpi = 1200;
   std::optional<QPainter> painter;
@@ -133,10 +134,7 @@ struct QtPrintSurface::Impl {
 
   void Prepare() {
     pdf.reset();
-    if (server)
-      sink = std::make_unique<QBuffer>();
-    else
-      sink = std::make_unique<QFile>(ToQString(PathOf(docIndex)));
+    sink = std::make_unique<QBuffer>();
     pdf = std::make_unique<QPdfWriter>(sink.get());
     pdf->setResolution(1200);
     pdf->setPageLayout(QPageLayout(PageSizeOf(Paper()), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
@@ -153,14 +151,34 @@ struct QtPrintSurface::Impl {
   QFont Font() const { return UiFont(fontSize, false); }
   QFontMetricsF Metrics() const { return QFontMetricsF(Font(), Device()); }
 
-  RuntimeError Failure(const std::string& why) const {
+  RuntimeError Failure(const std::string& why) const { return Failure(PathOf(docIndex), why); }
+  RuntimeError Failure(const std::string& path, const std::string& why) const {
     std::string text = StandardErrorText(kErrPrinter);
-    if (!server) text += ": the file " + PathOf(docIndex) + " " + why;
+    if (!server) text += ": the file " + path + " " + why;
     return RuntimeError(kErrPrinter, text);
+  }
+
+  // Before the first job, every named file must be one we may write (not a
+  // FIFO, a device or a folder, and in a folder where its temporary file can
+  // be made and removed): no job is printed when a later one could not be.
+  void CheckPaths() {
+    if (server || pathsChecked) return;
+    for (const std::string& path : paths) {
+      std::string note;
+      try {
+        OutputFile probe(path);
+        note = probe.Discard();
+      } catch (const std::exception&) {
+        throw Failure(path, "cannot be written");
+      }
+      if (!note.empty()) throw RuntimeError(kErrPrinter, Failure(path, "cannot be written").Description() + note);
+    }
+    pathsChecked = true;
   }
 
   QPainter& Begin() {
     if (!painter) {
+      CheckPaths();
       if (!sink->open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Failure("cannot be written");
       painter.emplace();
       if (!painter->begin(Device())) {
@@ -174,18 +192,41 @@ struct QtPrintSurface::Impl {
   }
   // Ends the job's document: false when it could not be finished.
   bool End() {
-    bool ok = painter->end();
+    const bool ok = painter->end();
     painter.reset();
-    sink->close();  // flushes a file: a failed write shows here
-    if (const auto* file = qobject_cast<QFile*>(sink.get())) ok = ok && file->error() == QFileDevice::NoError;
+    sink->close();
     return ok;
+  }
+  std::string_view Document() const {
+    const QByteArray& data = sink->data();
+    return {data.constData(), static_cast<std::size_t>(data.size())};
+  }
+  // Writes the ended document whole to the job's file; raises 482 when the
+  // file is refused or cannot be written, and then nothing at it changed.
+  void Store() {
+    const std::string path = PathOf(docIndex);
+    std::optional<OutputFile> file;
+    try {
+      file.emplace(path);
+    } catch (const std::exception&) {
+      throw Failure(path, "cannot be written");
+    }
+    const std::string temporary = file->TemporaryPath();
+    try {
+      file->Write(Document());
+      file->Commit();
+    } catch (const std::exception&) {
+      std::string text = Failure(path, "could not be written to its end").Description();
+      std::error_code ec;
+      if (std::filesystem::exists(std::filesystem::symlink_status(temporary, ec)))
+        text += "; the temporary file " + temporary + " could not be removed";
+      throw RuntimeError(kErrPrinter, text);
+    }
   }
   // Hands the ended document to the printer; raises 482 when it is not taken.
   void Send() {
-    const QByteArray& data = static_cast<QBuffer&>(*sink).data();
     const std::string title = Title();
-    const PrintJobAnswer answer =
-        server->Submit(printer, title, std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    const PrintJobAnswer answer = server->Submit(printer, title, Document());
     if (answer.jobId > 0) return;
     throw RuntimeError(kErrPrinter, answer.noAnswer
                                         ? Message(kNoAnswerText, request.language)
@@ -196,15 +237,9 @@ struct QtPrintSurface::Impl {
     pen.setStyle(style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     return pen;
   }
+  // A job abandoned half-way goes nowhere: its document stays in the buffer.
   void Abandon() {
-    if (!painter) return;
-    End();
-    if (!server) {
-      // Nothing of a job abandoned half-way is kept (a device is never removed).
-      std::error_code ec;
-      const std::filesystem::path path(PathOf(docIndex));
-      if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
-    }
+    if (painter) End();
   }
 };
 
@@ -345,7 +380,10 @@ void QtPrintSurface::NewPage() {
 void QtPrintSurface::EndDoc() {
   if (impl_->painter) {
     if (!impl_->End()) throw impl_->Failure("could not be written to its end");
-    if (impl_->server) impl_->Send();
+    if (impl_->server)
+      impl_->Send();
+    else
+      impl_->Store();
     ++impl_->ended;
   }
   ++impl_->docIndex;

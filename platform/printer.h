@@ -72,7 +72,11 @@ class QtPrintSurface : public PrintSurface {
   static std::unique_ptr<QtPrintSurface> ForPrinter(PrintServer& server, const PrintDestination& printer,
                                                     const PrintRequest& request);
   // The jobs go to PDF files: job i to pdfPaths[i] (later jobs to numbered
-  // files beside the last). Page size: LocalePaper().
+  // files beside the last). Page size: LocalePaper(). Each file is written
+  // whole when its job ends, or not at all: a failed write leaves the file as
+  // it was. Every name of pdfPaths must be a regular file we may write or a
+  // new name in a folder we may write; otherwise the first output raises 482
+  // ("... the file X cannot be written") and no job is written.
   static std::unique_ptr<QtPrintSurface> ForPdfFiles(std::vector<std::string> pdfPaths);
   // The PDF file names of a request beside a chosen file "dir/name.pdf":
   // "dir/name-head.pdf", "dir/name-middle.pdf", ... (".pdf" is not doubled).

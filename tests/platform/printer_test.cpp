@@ -1,9 +1,11 @@
 // The printer as a print surface on PDF files: jobs, pages, page size, print
-// zones and Tab where a PDF reader finds the words; the no-printer road; the
+// zones and Tab where a PDF reader finds the words; each file written whole or
+// not at all, and only a name we may write taken; the no-printer road; the
 // jobs handed to a print server and its answers; the CUPS back-end against a
 // server that is missing or silent.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -14,7 +16,9 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <future>
+#include <set>
 #include <thread>
 
 #include "base/errors.h"
@@ -22,10 +26,14 @@
 #include "platform/printer.h"
 #include "platform/scripted_print_server.h"
 #include "platform/scripted_services.h"
+#include "tests/platform/watchdog.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/scratch_files.h"
 
 namespace vn6::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 QString RunTool(const QString& program, const QStringList& args) {
   QProcess p;
@@ -114,33 +122,132 @@ TEST_F(PrinterTest, TabAndPrintZonesPlaceTheItems) {
   EXPECT_LT(bbb, 14 * col);
 }
 
-TEST_F(PrinterTest, AnUnwritableFileIsAPrinterErrorAndAnAbandonedJobLeavesNoFile) {
-  auto bad = QtPrintSurface::ForPdfFiles({Path("no/such/folder/x.pdf")});
-  try {
-    bad->Print("x");
-    ADD_FAILURE();
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.Number(), kErrPrinter);
-  }
-  {
-    auto printer = QtPrintSurface::ForPdfFiles({Path("abandoned.pdf")});
-    printer->Print("half a job");
-  }
-  EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("abandoned.pdf"))));
+// The names of a folder's entries, temporary files included.
+std::set<std::string> Entries(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
 }
 
-TEST_F(PrinterTest, AFileThatCannotBeWrittenToTheEndIsAPrinterError) {
-  if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
-  auto printer = QtPrintSurface::ForPdfFiles({"/dev/full"});
-  printer->Print("a job on a full disk");
+// A name that is no regular file we may write (a device, a FIFO, a folder, a
+// name in a missing folder) is refused at the first output, before any job
+// is written, without ever opening it.
+TEST_F(PrinterTest, ANameThatCannotBeWrittenIsRefusedBeforeTheFirstJob) {
+  const Watchdog guard(std::chrono::seconds(20), "a PDF job on a FIFO");
+  enum class Make { Nothing, Fifo, Folder };
+  struct Case {
+    const char* what;
+    Make make;
+    std::string middle;  // relative to the case's folder unless absolute
+  };
+  const Case cases[] = {
+      {"a device", Make::Nothing, "/dev/full"},
+      {"a FIFO", Make::Fifo, "S-middle.pdf"},
+      {"a folder", Make::Folder, "S-middle.pdf"},
+      {"a missing folder", Make::Nothing, "no/such/folder/S-middle.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = fs::path(Path(c.what));
+    ASSERT_TRUE(fs::create_directory(folder));
+    const std::string middle = c.middle.front() == '/' ? c.middle : (folder / c.middle).string();
+    if (c.make == Make::Fifo) {
+      ASSERT_EQ(::mkfifo(middle.c_str(), 0600), 0);
+    } else if (c.make == Make::Folder) {
+      ASSERT_TRUE(fs::create_directory(middle));
+    }
+    const std::set<std::string> before = Entries(folder);
+    auto printer = QtPrintSurface::ForPdfFiles({(folder / "S-head.pdf").string(), middle,
+                                                (folder / "S-bottom.pdf").string()});
+    try {
+      printer->Print("head");
+      ADD_FAILURE() << "the head job was started";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), kErrPrinter);
+      EXPECT_EQ(e.Description(), "Printer error: the file " + middle + " cannot be written");
+    }
+    EXPECT_EQ(printer->DocumentsEnded(), 0);
+    printer.reset();
+    EXPECT_EQ(Entries(folder), before);  // no job file, no temporary file
+    if (c.make == Make::Fifo) {
+      EXPECT_TRUE(fs::is_fifo(middle));
+    }
+  }
+}
+
+// Until a job ends, its file is as it was: an abandoned job leaves a new
+// name absent and an old file with its bytes.
+TEST_F(PrinterTest, AnAbandonedJobLeavesItsFileAsItWas) {
+  test::WriteBytes(Path("old.pdf"), "old");
+  {
+    auto printer = QtPrintSurface::ForPdfFiles({Path("new.pdf"), Path("old.pdf")});
+    printer->Print("the first job");
+    printer->EndDoc();
+    printer->Print("half a job");
+  }
+  EXPECT_EQ(PageCount(QString::fromStdString(Path("new.pdf"))), 1);
+  EXPECT_EQ(test::ReadBytes(Path("old.pdf")), "old");
+  EXPECT_EQ(Entries(dir.path().toStdString()), (std::set<std::string>{"new.pdf", "old.pdf"}));
+}
+
+// A disk that fills up while the job's file is written: a printer error
+// naming the file, which keeps its old bytes; no temporary file remains.
+TEST_F(PrinterTest, AFullDiskIsAPrinterErrorAndTheFileKeepsItsOldBytes) {
+  test::SmallFileSystem disk(512 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.why();
+  const std::string target = (disk.path() / "full.pdf").string();
+  test::WriteBytes(target, "old");
+  disk.FillLeaving(16 * 1024);
+  auto printer = QtPrintSurface::ForPdfFiles({target});
+  for (int page = 0; page < 40; ++page) {
+    if (page > 0) printer->NewPage();
+    for (int line = 0; line < 40; ++line) printer->Print("a job on a full disk, page " + std::to_string(page));
+  }
   try {
     printer->EndDoc();
     ADD_FAILURE() << "reported as printed";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number(), kErrPrinter);
-    EXPECT_NE(e.Description().find("/dev/full"), std::string::npos) << e.Description();
+    EXPECT_EQ(e.Description(), "Printer error: the file " + target + " could not be written to its end");
   }
   EXPECT_EQ(printer->DocumentsEnded(), 0);
+  EXPECT_EQ(test::ReadBytes(target), "old");
+  EXPECT_EQ(Entries(disk.path()), (std::set<std::string>{"filler", "full.pdf"}));
+}
+
+// In a folder whose files cannot be removed, the temporary file left behind
+// is named, whether the folder is found so before the first job or only
+// when a job's file is written; the file keeps its old bytes.
+TEST_F(PrinterTest, ATemporaryFileThatCannotBeRemovedIsNamed) {
+  for (const bool beforeTheFirstJob : {true, false}) {
+    SCOPED_TRACE(beforeTheFirstJob ? "before the first job" : "when the job is written");
+    test::AppendOnlyFolder folder;
+    const std::string target = (folder.path() / "S.pdf").string();
+    test::WriteBytes(target, "old");
+    auto printer = QtPrintSurface::ForPdfFiles({target});
+    std::string text;
+    try {
+      if (beforeTheFirstJob && !folder.Make()) GTEST_SKIP() << folder.why();
+      printer->Print("a job");
+      if (!beforeTheFirstJob && !folder.Make()) GTEST_SKIP() << folder.why();
+      printer->EndDoc();
+      ADD_FAILURE() << "reported as printed";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), kErrPrinter);
+      text = e.Description();
+    }
+    std::set<std::string> left = Entries(folder.path());
+    left.erase("S.pdf");
+    ASSERT_EQ(left.size(), 1u);
+    const std::string temporary = (folder.path() / *left.begin()).string();
+    const std::string said = beforeTheFirstJob ? "cannot be written" : "could not be written to its end";
+    EXPECT_EQ(text.rfind("Printer error: the file " + target + " " + said + "; the temporary file " + temporary +
+                             " could not be removed",
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(test::ReadBytes(target), "old");
+  }
 }
 
 TEST_F(PrinterTest, WithoutAPrinterTheCommandAsksOnceForAPdfName) {

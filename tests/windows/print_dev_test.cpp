@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "development/windows/print_dev.h"
 #include "editor_fixture.h"
 #include "platform/scripted_print_server.h"
+#include "tests/platform/watchdog.h"
 #include "tests/plotter/write_helpers.h"
 
 namespace vn6::testing {
@@ -154,6 +157,35 @@ TEST_F(PrintDev, FailuresAreReportedWithTheCommandsName) {
   ASSERT_EQ(services().messages().size(), 1u);
   EXPECT_EQ(services().messages()[0].title, kPrintDevTitle);
   EXPECT_FALSE(fs::exists(dir_ / "missing" / "folder" / "sail-head.pdf"));
+}
+
+// A FIFO under the middle job's name is refused before the head job is
+// printed, in the user's language; it is never opened, and nothing else is
+// left in the folder.
+TEST_F(PrintDev, AFifoAsAJobsFileIsRefusedBeforeAnyJobIsWritten) {
+  const Watchdog guard(std::chrono::seconds(20), "printing to a FIFO");
+  Layup1& l = Develop();
+  const fs::path fifo = dir_ / "sail-middle.pdf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    Integer language;
+    std::string text;
+  };
+  const Case cases[] = {
+      {1, "Printer error: the file " + fifo.string() + " cannot be written"},
+      {0, "Erreur d'imprimante : le fichier " + fifo.string() + " ne peut pas être écrit"},
+  };
+  for (const Case& c : cases) {
+    program().SetLanguage(c.language);
+    services().ClearMessages();
+    services().PdfDialog().QueueAnswer((dir_ / "sail.pdf").string());
+    l.PrintDev().Press();
+    ASSERT_EQ(services().messages().size(), 1u);
+    EXPECT_EQ(services().messages()[0].title, kPrintDevTitle);
+    EXPECT_EQ(services().messages()[0].text, c.text);
+    EXPECT_EQ(dir_.Entries(), 1);  // the FIFO alone: no job file, no temporary file
+    EXPECT_TRUE(fs::is_fifo(fifo));
+  }
 }
 
 using Answer = ScriptedPrintServer::Answer;
