@@ -128,8 +128,11 @@ std::string OutputFile::Discard() {
     fd_ = -1;
   }
   std::string note;
-  if (!temp_.empty() && calls_.unlink(temp_.c_str()) != 0 && errno != ENOENT)
-    note = "; the temporary file " + temp_ + " could not be removed (" + std::strerror(errno) + ")";
+  if (!temp_.empty()) {
+    if (calls_.unlink(temp_.c_str()) != 0 && errno != ENOENT)
+      note = "; the temporary file " + temp_ + " could not be removed (" + std::strerror(errno) + ")";
+    note_ = note;
+  }
   temp_.clear();
   buffer_.clear();
   return note;

@@ -68,6 +68,9 @@ class OutputFile : public LineOutput {
   // Removes the temporary file of a file given up; empty, or the text that
   // says it could not be removed (to be added to the failure's message).
   std::string Discard();
+  // What the Discard of the temporary file said, also after a failure that
+  // discarded it on the way.
+  const std::string& DiscardNote() const { return note_; }
 
   // The temporary file while one is open.
   const std::string& TemporaryPath() const { return temp_; }
@@ -81,6 +84,7 @@ class OutputFile : public LineOutput {
   std::string target_;
   int fd_ = -1;
   std::string buffer_;
+  std::string note_;
 };
 
 // Writes a whole file: write() gives the content, then the file is

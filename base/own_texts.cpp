@@ -47,6 +47,11 @@ constexpr Translation kFrench[] = {
     {"Invalid argument", "Argument invalide"},
     {"Is a directory", "Est un dossier"},
     {"Input/output error", "Erreur d'entrée/sortie"},
+    // Files refused, and a temporary file that stayed, added to a failure.
+    {"Not a regular file", "Pas un fichier ordinaire"},
+    {"File larger than {} bytes", "Fichier de plus de {} octets"},
+    {"{}; the temporary file {} could not be removed ({})",
+     "{} ; le fichier temporaire {} n'a pas pu être supprimé ({})"},
     // The printer and the file dialogs.
     {"Print to PDF file", "Imprimer dans un fichier PDF"},
     {"PDF files", "Fichiers PDF"},

@@ -9,7 +9,6 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 
 #if __has_include(<langinfo.h>)
@@ -211,16 +210,13 @@ struct QtPrintSurface::Impl {
     } catch (const std::exception&) {
       throw Failure(path, "cannot be written");
     }
-    const std::string temporary = file->TemporaryPath();
     try {
       file->Write(Document());
       file->Commit();
     } catch (const std::exception&) {
-      std::string text = Failure(path, "could not be written to its end").Description();
-      std::error_code ec;
-      if (std::filesystem::exists(std::filesystem::symlink_status(temporary, ec)))
-        text += "; the temporary file " + temporary + " could not be removed";
-      throw RuntimeError(kErrPrinter, text);
+      file->Discard();
+      throw RuntimeError(kErrPrinter, Failure(path, "could not be written to its end").Description() +
+                                          file->DiscardNote());
     }
   }
   // Hands the ended document to the printer; raises 482 when it is not taken.

@@ -24,6 +24,10 @@ TEST(OwnTexts, FrenchFormsAndTextsThatStay) {
        "Fichier de données voile : la ligne 5 (longueur guindant) contient 40000, hors de 500 à 32000"},
       {"Sail data file: line 12 is longer than 32767 characters",
        "Fichier de données voile : ligne 12 dépasse 32767 caractères"},
+      {"Not a regular file", "Pas un fichier ordinaire"},
+      {"File larger than 65536 bytes", "Fichier de plus de 65536 octets"},
+      {"Disk full; the temporary file /tmp/s/.vn6-aB3dE9 could not be removed (Operation not permitted)",
+       "Disque plein ; le fichier temporaire /tmp/s/.vn6-aB3dE9 n'a pas pu être supprimé (Opération non permise)"},
       // One form in both languages, or not the program's own.
       {"no horizontal band", "no horizontal band"},
       {"Vantrel6  : Save data file", "Vantrel6  : Save data file"},
