@@ -6,7 +6,7 @@
 namespace vn6 {
 
 PrintLayout LayOutPrintItems(const std::vector<PrintItem>& items, float x, float column,
-                             const std::function<float(std::string_view)>& width) {
+                             const TextMeasure& width) {
   PrintLayout layout;
   for (std::size_t k = 0; k < items.size(); ++k) {
     const PrintItem& item = items[k];

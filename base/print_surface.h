@@ -40,7 +40,7 @@ struct PrintLayout {
   int lines = 0;  // lines the statement moved down before its end
 };
 PrintLayout LayOutPrintItems(const std::vector<PrintItem>& items, float x, float column,
-                             const std::function<float(std::string_view)>& width);
+                             const TextMeasure& width);
 
 // The statement as lines of text, one character per column (a print line
 // of a file): each text at its place, blanks before it; each line followed

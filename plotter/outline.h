@@ -51,7 +51,6 @@ class PanelOutline {
   std::vector<PlotPoint> p_, q_;
 };
 
-
 // A developed point of a band piece in the piece's frame: x along the band
 // (h1y, h2y, bpy), y across it (h1x, h2x, bpx).
 inline PlotPoint MiddleBandPoint(const Development& dev, int point, int layer) {
