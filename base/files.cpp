@@ -7,7 +7,12 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "base/errors.h"
 
@@ -18,38 +23,67 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kFlushAt = 1 << 16;
 
-const FileCalls kSystemCalls = {::write, ::fsync, ::close, ::rename, ::unlink};
+int OpenAt(int folder, const char* name, int flags, mode_t mode) {
+  return ::openat(folder, name, flags, mode);
+}
+
+const FileCalls kSystemCalls = {OpenAt, ::write, ::fdatasync, ::close, ::renameat, ::unlinkat, ::fsync};
 
 RuntimeError NotARegularFile() { return RuntimeError(kErrPathFileAccess, kNotARegularFileText); }
 
 // A link keeps pointing at the file it named: that file is the target.
 std::string Resolved(const std::string& path) {
   std::error_code ec;
-  if (fs::is_symlink(path, ec)) {
-    const fs::path real = fs::weakly_canonical(path, ec);
-    if (!ec) return real.string();
-  }
-  return path;
+  const fs::path real = fs::weakly_canonical(path, ec);
+  return ec ? path : real.string();
 }
 
-// A new file in folder, named ".vn6-" and six random characters, which no
-// other file had.
-int CreateTemporary(const fs::path& folder, std::string& name) {
-  static constexpr char kChars[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device seed;
-  std::mt19937 random(seed());
-  std::uniform_int_distribution<int> pick(0, sizeof kChars - 2);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string leaf = ".vn6-";
-    for (int k = 0; k < 6; ++k) leaf += kChars[pick(random)];
-    name = (folder / leaf).string();
-    // The umask gives a new file its permissions, as it would any file.
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+// The umask, read rather than set: setting it to learn it would change it
+// for a moment under every other thread that makes a file.
+mode_t CurrentUmask() {
+  const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    char text[4096];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n > 0) {
+      text[n] = '\0';
+      if (const char* at = std::strstr(text, "\nUmask:"))
+        return static_cast<mode_t>(std::strtoul(at + 7, nullptr, 8)) & 0777;
+    }
   }
-  errno = EEXIST;
-  return -1;
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+std::uint64_t NextRandom(std::uint64_t& state) {  // splitmix64
+  std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+// What a failure inside the commit leaves, added to its text.
+constexpr const char* kMixedText =
+    "; the new files up to {} are in place, those from {} on are not: the folder holds part of "
+    "each save";
+constexpr const char* kOlderLeftText = "; the new files are all in place, but {} older files stay, from {} on";
+constexpr const char* kFolderMovedText = "The folder {} was moved or removed during the save";
+constexpr const char* kNotOnDiskText = "; the new files are in place but may not be on the disk yet";
+
+std::string Filled(std::string_view text, const std::vector<std::string>& parts) {
+  std::string out;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "{}") == 0 && next < parts.size()) {
+      out += parts[next++];
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -61,82 +95,334 @@ void LineOutput::WriteLine(std::string_view text) {
 
 const FileCalls& SystemFileCalls() { return kSystemCalls; }
 
-OutputFile::OutputFile(const std::string& path, const FileCalls& calls)
-    : calls_(calls), target_(Resolved(path)) {
-  struct stat old {};
-  const bool exists = ::stat(target_.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) throw NotARegularFile();
-  // A write-protected file stays protected, as it would against writing in
-  // place: only a file we may write is replaced.
-  if (exists && ::access(target_.c_str(), W_OK) != 0) throw FileError(errno);
-  fs::path folder = fs::path(target_).parent_path();
-  if (folder.empty()) folder = ".";
-  fd_ = CreateTemporary(folder, temp_);
-  if (fd_ < 0) {
-    const int e = errno;
-    temp_.clear();
-    throw FileError(e);
+struct FileGroup::File {
+  std::string name;  // in the folder
+  std::string temp;  // the temporary file's name while there is one
+  int fd = -1;
+  mode_t mode = 0;
+  bool giveOwner = false;
+  uid_t uid = 0;
+  gid_t gid = 0;
+  std::unique_ptr<Output> out;
+};
+
+class FileGroup::Output : public LineOutput {
+ public:
+  Output(FileGroup& group, File& file) : group_(group), file_(file) {}
+  void Write(std::string_view bytes) override {
+    buffer += bytes;
+    if (buffer.size() >= kFlushAt) group_.Flush(file_);
   }
-  if (exists) {
-    if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
-      // Not ours to give: the new file stays ours.
+  std::string buffer;
+
+ private:
+  FileGroup& group_;
+  File& file_;
+};
+
+// The threads that flush finished files to the disk and close them while
+// the next ones are written. The first failure is kept with its file.
+class FileGroup::Syncs {
+ public:
+  Syncs(const FileCalls& calls, int threads) : calls_(calls), threads_(threads) {}
+  ~Syncs() { Stop(true); }
+
+  void Add(int fd, const std::string& name) {
+    {
+      const std::lock_guard lock(mutex_);
+      queue_.push_back({fd, name});
     }
-    if (::fchmod(fd_, old.st_mode & 07777) != 0) Fail(errno);
+    if (workers_.empty())
+      for (int k = 0; k < threads_; ++k) workers_.emplace_back([this] { Run(); });
+    ready_.notify_one();
   }
+  // The first failure so far (0 when none) and its file.
+  int Failed(std::string& name) {
+    const std::lock_guard lock(mutex_);
+    name = failedName_;
+    return error_;
+  }
+  // Waits until every file is flushed and closed; with cancel, files not yet
+  // flushed are only closed.
+  void Stop(bool cancel) {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+      cancel_ = cancel_ || cancel;
+    }
+    ready_.notify_all();
+    for (std::thread& t : workers_) t.join();
+    workers_.clear();
+    // Nothing left behind open when no thread ever ran.
+    for (const Item& item : queue_) calls_.close(item.fd);
+    queue_.clear();
+  }
+
+ private:
+  struct Item {
+    int fd;
+    std::string name;
+  };
+  void Run() {
+    for (;;) {
+      std::unique_lock lock(mutex_);
+      ready_.wait(lock, [this] { return !queue_.empty() || closing_; });
+      if (queue_.empty()) return;
+      const Item item = std::move(queue_.front());
+      queue_.pop_front();
+      const bool skip = cancel_ || error_ != 0;
+      lock.unlock();
+      int e = 0;
+      if (!skip && calls_.fdatasync(item.fd) != 0) e = errno;
+      if (calls_.close(item.fd) != 0 && e == 0 && !skip) e = errno;
+      lock.lock();
+      if (e != 0 && error_ == 0) {
+        error_ = e;
+        failedName_ = item.name;
+      }
+    }
+  }
+
+  const FileCalls& calls_;
+  const int threads_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<Item> queue_;
+  std::vector<std::thread> workers_;
+  bool closing_ = false;
+  bool cancel_ = false;
+  int error_ = 0;
+  std::string failedName_;
+};
+
+FileGroup::FileGroup(const std::string& folder, const FileCalls& calls, int syncThreads)
+    : calls_(calls), folder_(folder.empty() ? "." : folder), syncThreads_(syncThreads) {
+  dir_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  struct stat st {};
+  if (dir_ < 0 || ::fstat(dir_, &st) != 0) {
+    const int e = errno;
+    if (dir_ >= 0) ::close(dir_);
+    dir_ = -1;
+    throw FileGroupError(FileError(e), folder_);
+  }
+  dev_ = st.st_dev;
+  ino_ = st.st_ino;
+  if (const long n = ::fpathconf(dir_, _PC_NAME_MAX); n > 0) nameMax_ = n;
+  if (const long n = ::fpathconf(dir_, _PC_PATH_MAX); n > 0) pathMax_ = n;
+  newMode_ = 0666 & ~CurrentUmask();
+  std::random_device seed;
+  random_ = (std::uint64_t(seed()) << 32) ^ seed();
+  if (syncThreads_ > 1) syncs_ = std::make_unique<Syncs>(calls_, syncThreads_);
 }
 
-OutputFile::~OutputFile() { Discard(); }
-
-void OutputFile::Write(std::string_view bytes) {
-  buffer_ += bytes;
-  if (buffer_.size() >= kFlushAt) Flush();
+FileGroup::~FileGroup() {
+  Discard();
+  if (dir_ >= 0) ::close(dir_);
 }
 
-void OutputFile::Flush() {
+void FileGroup::Check(const std::string& name, Target target) { Checked(name, target); }
+
+FileGroup::File& FileGroup::Checked(const std::string& name, Target target, const struct ::stat* seen) {
+  for (auto it = files_.rbegin(); it != files_.rend(); ++it)
+    if ((*it)->name == name) return **it;
+  // The whole path is checked too, as the name will be shown and opened by it.
+  if (static_cast<long>(name.size()) > nameMax_ ||
+      static_cast<long>(folder_.size() + 1 + name.size()) >= pathMax_)
+    Fail(ENAMETOOLONG, name);
+  struct stat st {};
+  bool exists = true;
+  if (seen) {
+    st = *seen;
+  } else if (::fstatat(dir_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) Fail(errno, name);
+    exists = false;
+  }
+  auto file = std::make_unique<File>();
+  file->name = name;
+  file->mode = newMode_;
+  if (exists) {
+    if (S_ISLNK(st.st_mode) && target == Target::Entry) {
+      // Replaced as a new file; what it names is never touched.
+    } else if (!S_ISREG(st.st_mode)) {
+      Fail(NotARegularFile(), name);
+    } else if (target == Target::File) {
+      // A write-protected file stays protected, as it would against writing
+      // in place: only a file we may write is replaced.
+      const bool ours = st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) != 0;
+      if (!ours && ::faccessat(dir_, name.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno, name);
+      file->mode = st.st_mode & 07777;
+      file->giveOwner = st.st_uid != ::geteuid() || st.st_gid != ::getegid();
+      file->uid = st.st_uid;
+      file->gid = st.st_gid;
+    }
+  }
+  files_.push_back(std::move(file));
+  return *files_.back();
+}
+
+LineOutput& FileGroup::Start(const std::string& name, Target target) {
+  Finish();
+  File& file = Checked(name, target);
+  if (file.out) Raise(kErrFileAlreadyOpen);
+  static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; file.fd < 0; ++attempt) {
+    std::string leaf = ".vn6-";
+    std::uint64_t bits = NextRandom(random_);
+    for (int k = 0; k < 6; ++k, bits /= sizeof kChars - 1) leaf += kChars[bits % (sizeof kChars - 1)];
+    // No one else may open it while it is made: 0600 until it is ours.
+    const int fd = calls_.openat(dir_, leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      file.fd = fd;
+      file.temp = leaf;
+    } else if (errno != EEXIST || attempt == 99) {
+      Fail(errno, name);
+    }
+  }
+  if (file.giveOwner && ::fchown(file.fd, file.uid, file.gid) != 0) {
+    // Not ours to give: the new file stays ours.
+  }
+  if (file.mode != 0600 && ::fchmod(file.fd, file.mode) != 0) Fail(errno, name);
+  file.out = std::make_unique<Output>(*this, file);
+  return *file.out;
+}
+
+void FileGroup::Remove(const std::string& name) { removals_.push_back(name); }
+
+void FileGroup::Flush(File& file) {
+  std::string& buffer = file.out->buffer;
   std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t n = calls_.write(fd_, buffer_.data() + done, buffer_.size() - done);
+  while (done < buffer.size()) {
+    const ssize_t n = calls_.write(file.fd, buffer.data() + done, buffer.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail(errno);
+      Fail(errno, file.name);
     }
     done += static_cast<std::size_t>(n);
   }
-  buffer_.clear();
+  buffer.clear();
 }
 
-void OutputFile::Commit() {
-  Flush();
-  if (calls_.fsync(fd_) != 0) Fail(errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (calls_.close(fd) != 0) Fail(errno);
-  if (calls_.rename(temp_.c_str(), target_.c_str()) != 0) Fail(errno);
-  temp_.clear();
-}
-
-void OutputFile::Fail(int error) {
-  RuntimeError e = FileError(error);
-  const std::string note = Discard();
-  if (note.empty()) throw e;
-  throw RuntimeError(e.Number(), e.Description() + note);
-}
-
-std::string OutputFile::Discard() {
-  if (fd_ >= 0) {
-    calls_.close(fd_);
-    fd_ = -1;
+// The file last started is complete: its bytes go to the disk, on a thread
+// of its own when there are some, and it is closed.
+void FileGroup::Finish() {
+  if (files_.empty()) return;
+  File& file = *files_.back();
+  if (file.fd < 0) return;
+  Flush(file);
+  const int fd = file.fd;
+  file.fd = -1;
+  if (syncs_) {
+    syncs_->Add(fd, file.name);
+    std::string name;
+    if (const int e = syncs_->Failed(name)) Fail(e, name);
+    return;
   }
+  if (calls_.fdatasync(fd) != 0) {
+    const int e = errno;
+    calls_.close(fd);
+    Fail(e, file.name);
+  }
+  if (calls_.close(fd) != 0) Fail(errno, file.name);
+}
+
+bool FileGroup::FolderMoved() const {
+  struct stat st {};
+  return ::stat(folder_.c_str(), &st) != 0 || st.st_dev != dev_ || st.st_ino != ino_;
+}
+
+void FileGroup::Commit() {
+  Finish();
+  if (syncs_) {
+    syncs_->Stop(false);
+    std::string name;
+    if (const int e = syncs_->Failed(name)) Fail(e, name);
+  }
+  if (FolderMoved()) Fail(RuntimeError(kErrPathNotFound, Filled(kFolderMovedText, {folder_})), folder_, false);
+  // From here on the folder changes: the new files first, so that a failure
+  // leaves every file of the new save that is in place whole, then the older
+  // files the new ones do not replace, then the folder's own record.
+  std::string failed;
   std::string note;
-  if (!temp_.empty()) {
-    if (calls_.unlink(temp_.c_str()) != 0 && errno != ENOENT)
-      note = "; the temporary file " + temp_ + " could not be removed (" + std::strerror(errno) + ")";
-    note_ = note;
+  int error = 0;
+  for (std::size_t k = 0; k < files_.size() && error == 0; ++k) {
+    File& file = *files_[k];
+    if (file.temp.empty()) continue;
+    if (calls_.renameat(dir_, file.temp.c_str(), dir_, file.name.c_str()) != 0) {
+      error = errno;
+      failed = file.name;
+      if (k > 0) note = Filled(kMixedText, {files_[k - 1]->name, file.name});
+    } else {
+      file.temp.clear();
+    }
   }
-  temp_.clear();
-  buffer_.clear();
+  for (std::size_t r = 0; r < removals_.size() && error == 0; ++r) {
+    if (calls_.unlinkat(dir_, removals_[r].c_str(), 0) != 0 && errno != ENOENT) {
+      error = errno;
+      failed = removals_[r];
+      note = Filled(kOlderLeftText, {std::to_string(removals_.size() - r), removals_[r]});
+    }
+  }
+  if (calls_.fsync(dir_) != 0 && error == 0) {
+    error = errno;
+    failed = folder_;
+    note = kNotOnDiskText;
+  }
+  removals_.clear();
+  if (error != 0) {
+    const RuntimeError e = FileError(error);
+    Fail(RuntimeError(e.Number(), e.Description() + note), failed, false);
+  }
+}
+
+void FileGroup::Fail(int error, const std::string& name) { Fail(FileError(error), name); }
+
+void FileGroup::Fail(const RuntimeError& error, const std::string& name, bool checkFolder) {
+  // A folder that went away explains the failure better than the call.
+  const bool moved = checkFolder && FolderMoved();
+  const RuntimeError said =
+      moved ? RuntimeError(kErrPathNotFound, Filled(kFolderMovedText, {folder_})) : error;
+  const std::string note = Discard();
+  throw FileGroupError(RuntimeError(said.Number(), said.Description() + note), moved ? folder_ : name);
+}
+
+std::string FileGroup::Discard() {
+  if (syncs_) syncs_->Stop(true);
+  std::string note;
+  for (const auto& file : files_) {
+    if (file->fd >= 0) {
+      calls_.close(file->fd);
+      file->fd = -1;
+    }
+    if (!file->temp.empty() && calls_.unlinkat(dir_, file->temp.c_str(), 0) != 0 && errno != ENOENT &&
+        note.empty())
+      note = "; the temporary file " + (fs::path(folder_) / file->temp).string() +
+             " could not be removed (" + std::strerror(errno) + ")";
+    file->temp.clear();
+    if (file->out) file->out->buffer.clear();
+  }
+  removals_.clear();
   return note;
 }
+
+OutputFile::OutputFile(const std::string& path, const FileCalls& calls) {
+  // One look at the name: a link is followed to the file it names.
+  struct stat st {};
+  const bool seen = ::lstat(path.c_str(), &st) == 0;
+  const bool link = seen && S_ISLNK(st.st_mode);
+  const fs::path target = link ? fs::path(Resolved(path)) : fs::path(path);
+  group_ = std::make_unique<FileGroup>(target.parent_path().string(), calls);
+  const std::string leaf = target.filename().string();
+  group_->Checked(leaf, FileGroup::Target::File, seen && !link ? &st : nullptr);
+  out_ = &group_->Start(leaf);
+}
+
+OutputFile::~OutputFile() = default;
+
+void OutputFile::Write(std::string_view bytes) { out_->Write(bytes); }
+
+void OutputFile::Commit() { group_->Commit(); }
+
+std::string OutputFile::Discard() { return group_->Discard(); }
 
 void WriteWholeFile(const std::string& path, const std::function<void(LineOutput&)>& write,
                     const FileCalls& calls) {

@@ -4,9 +4,17 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/errors.h"
+
+struct stat;
 
 namespace vn6 {
 
@@ -30,32 +38,117 @@ class TextOutput : public LineOutput {
   std::string text_;
 };
 
-// The system calls an OutputFile makes; a test can hand in failing ones.
+// The system calls a FileGroup makes; a test can hand in failing ones. The
+// folder is given as an open descriptor; names are its entries.
 struct FileCalls {
+  int (*openat)(int folder, const char* name, int flags, mode_t mode);
   ssize_t (*write)(int, const void*, std::size_t);
-  int (*fsync)(int);
+  int (*fdatasync)(int);
   int (*close)(int);
-  int (*rename)(const char*, const char*);
-  int (*unlink)(const char*);
+  int (*renameat)(int, const char*, int, const char*);
+  int (*unlinkat)(int, const char*, int);
+  int (*fsync)(int);  // of the folder, once the names are in place
 };
 const FileCalls& SystemFileCalls();
 
-// A file written whole or not at all: the bytes go to a temporary file
-// (".vn6-XXXXXX") in the target's folder, which replaces the target only at
-// Commit, once every byte is written and the file closed. Until then nothing
-// at the target changes.
-//
-// The target must be a regular file, a link to one (the file it names is
-// replaced, the link stays) or a new name; anything else (a folder, a FIFO,
-// a device) is refused before anything is made. A file we may not write is
-// refused too (error 70), as writing in place would be. The new file keeps
-// the old one's permissions and, where we may give them, its owner and
-// group; a new file gets the permissions the umask leaves.
-//
-// A failed call raises a RuntimeError (FileError: the system's reason) at
-// once, after the temporary file is removed; when it cannot be removed, the
-// text says so and names it. Destroying a file not committed removes its
-// temporary file.
+// A failure of a FileGroup: the error and the entry it concerns (the file's
+// name in the folder, or the folder's path when it concerns the folder).
+class FileGroupError : public RuntimeError {
+ public:
+  FileGroupError(const RuntimeError& error, std::string name)
+      : RuntimeError(error.Number(), error.Description()), name_(std::move(name)) {}
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
+// Files of one folder replaced together, or none of them: each file is
+// written to a temporary file (".vn6-XXXXXX", made 0600 and given its final
+// mode once it is ours), all of them are flushed to the disk, and only then
+// are they renamed over their names, the older entries that Remove names
+// removed, and the folder flushed once. The folder is held open from the
+// start, so a folder moved or removed meanwhile is found and nothing is put
+// into it. Until Commit passes its checks nothing in the folder changes; a
+// group destroyed or discarded before removes its temporary files.
+class FileGroup {
+ public:
+  // What a name stands for.
+  enum class Target {
+    // A regular file we may write or a new name. The new file keeps the old
+    // one's permissions and, where we may give them, its owner and group; a
+    // new file gets the permissions the umask leaves.
+    File,
+    // The entry itself: a regular file or a link (the link goes, never what
+    // it names) is replaced by a new file as if it had been removed first.
+    Entry,
+  };
+
+  // syncThreads: how many files are flushed to the disk at once while the
+  // next ones are written (1: all at Commit, one after the other).
+  explicit FileGroup(const std::string& folder, const FileCalls& calls = SystemFileCalls(),
+                     int syncThreads = 1);
+  FileGroup(const FileGroup&) = delete;
+  FileGroup& operator=(const FileGroup&) = delete;
+  ~FileGroup();
+
+  // Checks that name may be written (one look at the entry): a name longer
+  // than the file system allows, anything but a regular file or a link (a
+  // folder, a FIFO, a device) and a file we may not write (Target::File) are
+  // refused before anything is made.
+  void Check(const std::string& name, Target target = Target::File);
+  // Starts the file name (checked first when Check has not seen it); the
+  // file started before is complete. The output lives until Commit.
+  LineOutput& Start(const std::string& name, Target target = Target::File);
+  // An older entry (a regular file or a link) to remove at Commit.
+  void Remove(const std::string& name);
+  // Puts every file in place. A failure before the first name changes
+  // leaves the folder as it was; one after says in its text what the folder
+  // holds. No temporary file stays either way (or the text names it).
+  void Commit();
+  // Gives the files up: empty, or the text that says a temporary file could
+  // not be removed (to be added to the failure's message).
+  std::string Discard();
+
+  const std::string& folder() const { return folder_; }
+
+ private:
+  struct File;
+  class Output;
+  class Syncs;
+
+  friend class OutputFile;
+  // seen: what a look at the name already found, so it is not looked at again.
+  File& Checked(const std::string& name, Target target, const struct ::stat* seen = nullptr);
+  void Finish();
+  void Flush(File& file);
+  [[noreturn]] void Fail(int error, const std::string& name);
+  [[noreturn]] void Fail(const RuntimeError& error, const std::string& name, bool checkFolder = true);
+  bool FolderMoved() const;
+
+  const FileCalls& calls_;
+  std::string folder_;
+  int dir_ = -1;
+  dev_t dev_ = 0;
+  ino_t ino_ = 0;
+  long nameMax_ = 255;
+  long pathMax_ = 4096;
+  mode_t newMode_ = 0644;
+  std::vector<std::unique_ptr<File>> files_;
+  std::vector<std::string> removals_;
+  std::unique_ptr<Syncs> syncs_;
+  int syncThreads_;
+  std::uint64_t random_;
+};
+
+// One file written whole or not at all: a FileGroup of one file. The target
+// must be a regular file, a link to one (the file it names is replaced, the
+// link stays) or a new name; anything else (a folder, a FIFO, a device) is
+// refused before anything is made. A file we may not write is refused too
+// (error 70), as writing in place would be. A failed call raises a
+// RuntimeError (FileError: the system's reason) at once, after the temporary
+// file is removed; when it cannot be removed, the text says so and names it.
+// Destroying a file not committed removes its temporary file.
 class OutputFile : public LineOutput {
  public:
   explicit OutputFile(const std::string& path, const FileCalls& calls = SystemFileCalls());
@@ -68,23 +161,10 @@ class OutputFile : public LineOutput {
   // Removes the temporary file of a file given up; empty, or the text that
   // says it could not be removed (to be added to the failure's message).
   std::string Discard();
-  // What the Discard of the temporary file said, also after a failure that
-  // discarded it on the way.
-  const std::string& DiscardNote() const { return note_; }
-
-  // The temporary file while one is open.
-  const std::string& TemporaryPath() const { return temp_; }
 
  private:
-  void Flush();
-  [[noreturn]] void Fail(int error);
-
-  const FileCalls& calls_;
-  std::string temp_;
-  std::string target_;
-  int fd_ = -1;
-  std::string buffer_;
-  std::string note_;
+  std::unique_ptr<FileGroup> group_;
+  LineOutput* out_;
 };
 
 // Writes a whole file: write() gives the content, then the file is

@@ -32,20 +32,20 @@ ssize_t FullDiskWrite(int, const void*, std::size_t) {
   errno = ENOSPC;
   return -1;
 }
-int KeptUnlink(const char*) {
+int KeptUnlink(int, const char*, int) {
   errno = EPERM;
   return -1;
 }
-int FailingRename(const char*, const char*) {
+int FailingRename(int, const char*, int, const char*) {
   errno = EPERM;
   return -1;
 }
-FileCalls With(ssize_t (*write)(int, const void*, std::size_t), int (*rename)(const char*, const char*),
-               int (*unlink)(const char*)) {
+FileCalls With(ssize_t (*write)(int, const void*, std::size_t),
+               int (*rename)(int, const char*, int, const char*), int (*unlink)(int, const char*, int)) {
   FileCalls calls = SystemFileCalls();
   if (write) calls.write = write;
-  if (rename) calls.rename = rename;
-  if (unlink) calls.unlink = unlink;
+  if (rename) calls.renameat = rename;
+  if (unlink) calls.unlinkat = unlink;
   return calls;
 }
 
