@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kFlushAt = 1 << 16;
 
-int OpenAt(int folder, const char* name, int flags, mode_t mode) {
-  return ::openat(folder, name, flags, mode);
-}
-
-const FileCalls kSystemCalls = {OpenAt, ::write, ::fdatasync, ::close, ::renameat, ::unlinkat, ::fsync};
 
 RuntimeError NotARegularFile() { return RuntimeError(kErrPathFileAccess, kNotARegularFileText); }
 
@@ -93,7 +88,12 @@ void LineOutput::WriteLine(std::string_view text) {
   Write("\r\n");
 }
 
-const FileCalls& SystemFileCalls() { return kSystemCalls; }
+const FileCalls& SystemFileCalls() {
+  static const FileCalls calls = {
+      [](int folder, const char* name, int flags, mode_t mode) { return ::openat(folder, name, flags, mode); },
+      ::write, ::fdatasync, ::close, ::renameat, ::unlinkat, ::fsync};
+  return calls;
+}
 
 struct FileGroup::File {
   std::string name;  // in the folder
@@ -283,6 +283,7 @@ LineOutput& FileGroup::Start(const std::string& name, Target target) {
   }
   if (file.mode != 0600 && ::fchmod(file.fd, file.mode) != 0) Fail(errno, name);
   file.out = std::make_unique<Output>(*this, file);
+  current_ = &file;
   return *file.out;
 }
 
@@ -305,8 +306,9 @@ void FileGroup::Flush(File& file) {
 // The file last started is complete: its bytes go to the disk, on a thread
 // of its own when there are some, and it is closed.
 void FileGroup::Finish() {
-  if (files_.empty()) return;
-  File& file = *files_.back();
+  if (!current_) return;
+  File& file = *current_;
+  current_ = nullptr;
   if (file.fd < 0) return;
   Flush(file);
   const int fd = file.fd;
@@ -401,6 +403,7 @@ std::string FileGroup::Discard() {
     if (file->out) file->out->buffer.clear();
   }
   removals_.clear();
+  current_ = nullptr;
   return note;
 }
 

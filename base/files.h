@@ -38,16 +38,16 @@ class TextOutput : public LineOutput {
   std::string text_;
 };
 
-// The system calls a FileGroup makes; a test can hand in failing ones. The
-// folder is given as an open descriptor; names are its entries.
+// The system calls a FileGroup makes, as the system names them; a test can
+// hand in failing ones. The folder is an open descriptor, names its entries.
 struct FileCalls {
-  int (*openat)(int folder, const char* name, int flags, mode_t mode);
-  ssize_t (*write)(int, const void*, std::size_t);
-  int (*fdatasync)(int);
-  int (*close)(int);
-  int (*renameat)(int, const char*, int, const char*);
-  int (*unlinkat)(int, const char*, int);
-  int (*fsync)(int);  // of the folder, once the names are in place
+  std::function<int(int folder, const char* name, int flags, mode_t mode)> openat;
+  std::function<ssize_t(int, const void*, std::size_t)> write;
+  std::function<int(int)> fdatasync;  // called from several threads at once
+  std::function<int(int)> close;      // likewise
+  std::function<int(int, const char*, int, const char*)> renameat;
+  std::function<int(int, const char*, int)> unlinkat;
+  std::function<int(int)> fsync;  // of the folder, once the names are in place
 };
 const FileCalls& SystemFileCalls();
 
@@ -135,6 +135,7 @@ class FileGroup {
   long pathMax_ = 4096;
   mode_t newMode_ = 0644;
   std::vector<std::unique_ptr<File>> files_;
+  File* current_ = nullptr;  // started, not yet finished
   std::vector<std::string> removals_;
   std::unique_ptr<Syncs> syncs_;
   int syncThreads_;

@@ -52,6 +52,19 @@ constexpr Translation kFrench[] = {
     {"File larger than {} bytes", "Fichier de plus de {} octets"},
     {"{}; the temporary file {} could not be removed ({})",
      "{} ; le fichier temporaire {} n'a pas pu être supprimé ({})"},
+    // A folder that went away, and what a failure while a set of files was
+    // put in place left.
+    {"The folder {} was moved or removed during the save",
+     "Le dossier {} a été déplacé ou supprimé pendant l'enregistrement"},
+    {"{}; the new files up to {} are in place, those from {} on are not: the folder holds part of "
+     "each save",
+     "{} ; les nouveaux fichiers jusqu'à {} sont en place, ceux à partir de {} non : le dossier "
+     "mêle les deux enregistrements"},
+    {"{}; the new files are all in place, but {} older files stay, from {} on",
+     "{} ; les nouveaux fichiers sont tous en place, mais {} fichiers plus anciens restent, à partir "
+     "de {}"},
+    {"{}; the new files are in place but may not be on the disk yet",
+     "{} ; les nouveaux fichiers sont en place mais peut-être pas encore sur le disque"},
     // The printer and the file dialogs.
     {"Print to PDF file", "Imprimer dans un fichier PDF"},
     {"PDF files", "Fichiers PDF"},
@@ -60,6 +73,8 @@ constexpr Translation kFrench[] = {
     {"File", "Fichier"},
     {"Printer error: no printer", "Erreur d'imprimante : aucune imprimante"},
     {"The print server does not answer.", "Le serveur d'impression ne répond pas."},
+    {"Printer error: the file {} cannot be written: {}",
+     "Erreur d'imprimante : le fichier {} ne peut pas être écrit : {}"},
     {"Printer error: the file {} cannot be written",
      "Erreur d'imprimante : le fichier {} ne peut pas être écrit"},
     {"Printer error: the file {} cannot take a new page",

@@ -18,9 +18,7 @@ void BM_DxfSave(benchmark::State& state) {
   }
   bool ok = true;
   for (auto _ : state) {
-    vn6::DeleteOldPanelFiles(dir);
-    for (vn6::Integer section = 1; section <= 8; ++section)
-      ok = vn6::F_plotDXF(*model, dir, section, model->layout.HeadPanels, nullptr) && ok;
+    ok = vn6::SaveDxfFiles(*model, dir, model->layout.HeadPanels, nullptr) && ok;
   }
   state.counters["files"] = static_cast<double>(
       std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()));

@@ -157,9 +157,10 @@ struct QtPrintSurface::Impl {
     return RuntimeError(kErrPrinter, text);
   }
 
-  // Before the first job, every named file must be one we may write (not a
-  // FIFO, a device or a folder, and in a folder where its temporary file can
-  // be made and removed): no job is printed when a later one could not be.
+  // Before the first job, every named file must be one we may write (a name
+  // the file system takes, not a FIFO, a device or a folder, and in a folder
+  // where its temporary file can be made and removed): no job is printed
+  // when a later one could not be.
   void CheckPaths() {
     if (server || pathsChecked) return;
     for (const std::string& path : paths) {
@@ -167,12 +168,16 @@ struct QtPrintSurface::Impl {
       try {
         OutputFile probe(path);
         note = probe.Discard();
-      } catch (const std::exception&) {
-        throw Failure(path, "cannot be written");
+      } catch (const std::exception& e) {
+        throw Refused(path, e);
       }
       if (!note.empty()) throw RuntimeError(kErrPrinter, Failure(path, "cannot be written").Description() + note);
     }
     pathsChecked = true;
+  }
+  // A file the file routine did not write, with the system's reason.
+  RuntimeError Refused(const std::string& path, const std::exception& e) const {
+    return Failure(path, "cannot be written: " + ErrorOf(e).Description());
   }
 
   QPainter& Begin() {
@@ -204,19 +209,10 @@ struct QtPrintSurface::Impl {
   // file is refused or cannot be written, and then nothing at it changed.
   void Store() {
     const std::string path = PathOf(docIndex);
-    std::optional<OutputFile> file;
     try {
-      file.emplace(path);
-    } catch (const std::exception&) {
-      throw Failure(path, "cannot be written");
-    }
-    try {
-      file->Write(Document());
-      file->Commit();
-    } catch (const std::exception&) {
-      file->Discard();
-      throw RuntimeError(kErrPrinter, Failure(path, "could not be written to its end").Description() +
-                                          file->DiscardNote());
+      WriteWholeFile(path, [this](LineOutput& out) { out.Write(Document()); });
+    } catch (const std::exception& e) {
+      throw Refused(path, e);
     }
   }
   // Hands the ended document to the printer; raises 482 when it is not taken.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -44,53 +46,67 @@ void WritePanelFile(LineOutput& out, const SailModel& model, const std::string& 
 
 bool IsPanelFileName(const std::string& name) { return PrefixIndex(name) >= 0; }
 
-bool F_plotDXF(const SailModel& model, const std::filesystem::path& folder, Integer section,
-               Integer n, const FailureReport& report) {
-  std::string fileName;
+bool SaveDxfFiles(const SailModel& model, const std::filesystem::path& folder, Integer n,
+                  const FailureReport& report, const FileCalls& calls) {
+  // The disk takes the flushes of several files at once far faster than one
+  // after the other.
+  constexpr int kSyncThreads = 8;
+  std::optional<FileGroup> group;
+  std::string fileName;  // the file a failure concerns
   try {
+    group.emplace(folder.string(), calls, kSyncThreads);
+    std::set<std::string> names;
+    for (int section = kFirstSection; section <= kLastSection; ++section) {
+      for (const PanelSlot& slot :
+           SectionPanels(section, n, model.layout.BottomPanels, model.layout.CentralOffset)) {
+        fileName = slot.name + ".dxf";
+        group->Check(fileName, FileGroup::Target::Entry);
+        names.insert(fileName);
+      }
+    }
+    fileName = folder.string();
+    for (const std::string& old : OldPanelFiles(folder))
+      if (!names.count(old)) group->Remove(old);
     ForEachPanel(
-        model, n, section, section,
+        model, n, kFirstSection, kLastSection,
         // Named before the geometry, so a failure there is reported under it.
         [&](const PanelSlot& slot) { fileName = slot.name + ".dxf"; },
         [&](const PanelSlot& slot, const BuiltPanel& panel) {
-          WriteWholeFile((folder / fileName).string(),
-                         [&](LineOutput& out) { WritePanelFile(out, model, slot.name, panel); });
+          WritePanelFile(group->Start(fileName, FileGroup::Target::Entry), model, slot.name, panel);
         });
+    group->Commit();
     return true;
   } catch (const std::exception& e) {
-    if (report) report({ErrorOf(e).Description(), fileName});
+    const RuntimeError error = ErrorOf(e);
+    if (const auto* failed = dynamic_cast<const FileGroupError*>(&e)) fileName = failed->Name();
+    const std::string note = group ? group->Discard() : std::string();
+    if (report) report({error.Description() + note, fileName});
     return false;
   }
 }
 
-void WriteDxfSections(const SailModel& model, const std::filesystem::path& folder, Integer n,
-                      const FailureReport& report) {
-  for (Integer section = kFirstSection; section <= kLastSection; ++section)
-    F_plotDXF(model, folder, section, n, report);
-}
-
-void DeleteOldPanelFiles(const std::filesystem::path& folder) {
+std::vector<std::string> OldPanelFiles(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  std::vector<std::pair<int, fs::path>> found;
+  std::vector<std::pair<int, std::string>> found;
   fs::directory_iterator it(folder, ec), end;
   if (ec) throw FileError(ec.value());
   for (; it != end; it.increment(ec)) {
     if (ec) throw FileError(ec.value());
-    const int group = PrefixIndex(it->path().filename().string());
+    std::string name = it->path().filename().string();
+    const int group = PrefixIndex(name);
     if (group < 0) continue;
-    // The entry itself, a link not followed: only files and links go.
+    // The entry itself, a link not followed: only files and links count.
     const fs::file_status status = it->symlink_status(ec);
     if (ec) throw FileError(ec.value());
     if (!fs::is_regular_file(status) && !fs::is_symlink(status)) continue;
-    found.emplace_back(group, it->path());
+    found.emplace_back(group, std::move(name));
   }
   if (ec) throw FileError(ec.value());
   std::sort(found.begin(), found.end());
-  for (const auto& [group, path] : found) {
-    fs::remove(path, ec);  // removes a link, never what it points to
-    if (ec) throw FileError(ec.value());
-  }
+  std::vector<std::string> names;
+  for (auto& [group, name] : found) names.push_back(std::move(name));
+  return names;
 }
 
 }  // namespace vn6

@@ -55,13 +55,7 @@ void SaveDxf(Program& program, FileDialog& dialog) {
   std::filesystem::path folder = std::filesystem::path(dialog.FileName()).parent_path();
   if (folder.empty()) folder = dialog.InitDir();
   if (folder.empty()) folder = ".";
-  try {
-    DeleteOldPanelFiles(folder);
-  } catch (const RuntimeError& e) {
-    if (e.Number() != kErrFileNotFound) throw;
-    program.layup1().SetMousePointer(0);  // and go on, as after a missing file
-  }
-  WriteDxfSections(model, folder, model.layout.HeadPanels, DxfMessages(program.services()));
+  SaveDxfFiles(model, folder, model.layout.HeadPanels, DxfMessages(program.services()));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Removing the panel files of an earlier save: only what the program writes.
+// The panel files of an earlier save: only what the program writes.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -24,49 +24,24 @@ TEST(PanelFileName, ExactlyPrefixTwoDigitsDxf) {
     EXPECT_FALSE(IsPanelFileName(bad)) << bad;
 }
 
-TEST(DeleteOldPanelFiles, OnlyPanelFilesAndLinksGo) {
+TEST(OldPanelFiles, OnlyPanelFilesAndLinksByGroup) {
   test::ScratchFolder dir;
+  EXPECT_TRUE(OldPanelFiles(dir.path()).empty());
   for (const char* f : {"hdlu05.dxf", "mdce00.dxf", "clft12.dxf", "notes.dxf", "hdlu5.dxf",
-                        "myspi.dxf", "hdlu01.dxf.bak"})
+                        "myspi.dxf", "hdlu01.dxf.bak", "tkft02.dxf"})
     Touch(dir / f);
-  fs::create_directory(dir / "hdlu02.dxf");  // a folder of that name stays
+  fs::create_directory(dir / "hdlu02.dxf");  // a folder of that name is none
   fs::create_directory(dir / "sub");
   Touch(dir / "sub" / "hdlu03.dxf");  // no recursion
   Touch(dir / "target.txt");
   fs::create_symlink(dir / "target.txt", dir / "hdle04.dxf");
-  fs::create_symlink(dir / "missing.txt", dir / "tklu01.dxf");  // a dangling link goes too
-  ::mkfifo((dir / "clle01.dxf").c_str(), 0600);                 // not a file: stays
+  fs::create_symlink(dir / "missing.txt", dir / "tklu01.dxf");  // a dangling link is one too
+  ::mkfifo((dir / "clle01.dxf").c_str(), 0600);                 // not a file: none
 
-  DeleteOldPanelFiles(dir.path());
-
-  for (const char* gone : {"hdlu05.dxf", "mdce00.dxf", "clft12.dxf", "hdle04.dxf", "tklu01.dxf"})
-    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / gone))) << gone;
-  for (const char* kept : {"notes.dxf", "hdlu5.dxf", "myspi.dxf", "hdlu01.dxf.bak", "target.txt",
-                           "sub/hdlu03.dxf", "clle01.dxf"})
-    EXPECT_TRUE(fs::exists(fs::symlink_status(dir / kept))) << kept;
-  EXPECT_TRUE(fs::is_directory(dir / "hdlu02.dxf"));
-  EXPECT_EQ(test::ReadBytes(dir / "target.txt"), "x");
-}
-
-TEST(DeleteOldPanelFiles, NothingToDeleteIsNoError) {
-  test::ScratchFolder dir;
-  EXPECT_NO_THROW(DeleteOldPanelFiles(dir.path()));
-}
-
-TEST(DeleteOldPanelFiles, FailuresRaise) {
-  EXPECT_THROW(DeleteOldPanelFiles("/nonexistent-vn6-folder"), RuntimeError);
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  test::ScratchFolder dir;
-  Touch(dir / "hdlu01.dxf");
-  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  try {
-    DeleteOldPanelFiles(dir.path());
-    ADD_FAILURE() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.Number(), kErrPermissionDenied);
-  }
-  fs::permissions(dir.path(), fs::perms::owner_all);
-  EXPECT_TRUE(fs::exists(dir / "hdlu01.dxf"));
+  EXPECT_EQ(OldPanelFiles(dir.path()),
+            (std::vector<std::string>{"hdlu05.dxf", "hdle04.dxf", "mdce00.dxf", "tklu01.dxf",
+                                      "tkft02.dxf", "clft12.dxf"}));
+  EXPECT_THROW(OldPanelFiles("/nonexistent-vn6-folder"), RuntimeError);
 }
 
 }  // namespace

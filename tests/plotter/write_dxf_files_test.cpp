@@ -1,10 +1,16 @@
-// The DXF panel files of a developed sail: the set of files, their records
-// read back by ezdxf, and the old files a save removes first.
+// The DXF panel files of a developed sail: the set of files, one save
+// replacing another whole or not at all, their records read back by ezdxf.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <memory>
 #include <cerrno>
 #include <array>
 #include <cmath>
@@ -19,6 +25,7 @@
 #include "plotter/dxf_files.h"
 #include "plotter/outline.h"
 #include "plotter/stroke_font.h"
+#include "tests/platform/watchdog.h"
 #include "write_helpers.h"
 
 namespace vn6 {
@@ -28,11 +35,13 @@ namespace fs = std::filesystem;
 using plot_test::DevelopedSail;
 
 // What the DXF save does once the folder is chosen.
-std::vector<test::Reported> SaveDxf(const SailModel& model, const fs::path& folder) {
+std::vector<test::Reported> SaveDxf(const SailModel& model, const fs::path& folder,
+                                    const FileCalls& calls = SystemFileCalls()) {
   std::vector<test::Reported> reports;
-  DeleteOldPanelFiles(folder);
-  for (Integer section = 1; section <= 8; ++section)
-    F_plotDXF(model, folder, section, model.layout.HeadPanels, test::Recorder(reports));
+  const bool saved =
+      SaveDxfFiles(model, folder, model.layout.HeadPanels, test::Recorder(reports), calls);
+  EXPECT_EQ(saved, reports.empty());
+  EXPECT_LE(reports.size(), 1u);
   return reports;
 }
 
@@ -79,73 +88,216 @@ TEST(DxfFiles, FileSetsForEachOffset) {
   }
 }
 
-TEST(DxfFiles, OlderFilesGoOthersStay) {
+// The older set the failure tests start from: a save of 16 head panels with
+// the centre piece of offset 1, and a file of the user's own.
+struct OlderSet {
+  std::unique_ptr<SailModel> older = DevelopedSail({.npanelBar = 8, .centralOffset = 1});
+  std::unique_ptr<SailModel> newer = DevelopedSail({});  // 8 head panels, offset 0
+  void PutInto(const fs::path& folder) const {
+    ASSERT_TRUE(SaveDxf(*older, folder).empty());
+    std::ofstream(folder / "notes.dxf") << "mine";
+  }
+};
+
+// A second save replaces the whole set: the older panel files it does not
+// name go (a link itself, never its target), what is not a panel file stays.
+TEST(DxfFiles, ASaveReplacesTheOlderSet) {
   test::ScratchFolder dir;
-  auto model = DevelopedSail({});
-  std::ofstream(dir / "hdlu05.dxf") << "stale";
-  std::ofstream(dir / "notes.dxf") << "mine";
+  const OlderSet set;
+  set.PutInto(dir.path());
   std::ofstream(dir / "outside.txt") << "target";
-  fs::create_symlink(dir / "outside.txt", dir / "hdle02.dxf");
-  fs::create_symlink(dir / "outside.txt", dir / "clft07.dxf");
-  fs::create_directory(dir / "hdlu01.dxf");
-  const std::vector<test::Reported> reports = SaveDxf(*model, dir.path());
+  fs::create_symlink(dir / "outside.txt", dir / "hdle02.dxf.tmp");
+  fs::rename(dir / "hdle02.dxf.tmp", dir / "hdle02.dxf");  // a link where a new file goes
+  fs::create_symlink(dir / "outside.txt", dir / "clft07.dxf");  // a link no new file replaces
+  fs::create_directory(dir / "sub");
+  std::ofstream(dir / "sub" / "hdlu03.dxf") << "deeper";
 
-  EXPECT_FALSE(fs::exists(dir / "hdlu05.dxf"));
-  EXPECT_EQ(test::ReadBytes(dir / "notes.dxf"), "mine");
-  EXPECT_EQ(test::ReadBytes(dir / "outside.txt"), "target");  // the link's target is untouched
-  EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "clft07.dxf")));
-  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "hdle02.dxf")));  // written anew
-  EXPECT_TRUE(fs::is_directory(dir / "hdlu01.dxf"));
-  // The folder in the way ends section 1 under its name; section 2 goes on.
-  ASSERT_FALSE(reports.empty());
-  EXPECT_EQ(reports[0].fileName, "hdlu01.dxf");
-  for (const char* dropped : {"hdlu02.dxf", "hdlu03.dxf", "hdlu04.dxf"})
-    EXPECT_FALSE(fs::exists(dir / dropped)) << dropped;
-  for (const char* written : {"hdle01.dxf", "hdle03.dxf", "hdle04.dxf"})
-    EXPECT_TRUE(fs::is_regular_file(dir / written)) << written;
+  EXPECT_TRUE(SaveDxf(*set.newer, dir.path()).empty());
+  std::set<std::string> expected = {"notes.dxf", "outside.txt", "sub"};
+  for (const std::string& name : ExpectedFiles(*set.newer)) expected.insert(name);
+  EXPECT_EQ(FilesIn(dir.path()), expected);  // hdlu05..08, hdle05..08, mdce00 ... gone
+  EXPECT_TRUE(expected.count("hdlu04.dxf") && !expected.count("hdlu05.dxf"));
+  EXPECT_FALSE(expected.count("mdce00.dxf"));
+  EXPECT_EQ(test::ReadBytes(dir / "outside.txt"), "target");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "hdle02.dxf")));
+  EXPECT_EQ(test::ReadBytes(dir / "sub" / "hdlu03.dxf"), "deeper");
 }
 
-TEST(DxfFiles, FullDiskEndsTheSectionAndKeepsTheOldFiles) {
-  test::SmallFileSystem small(512 * 1024);
+// A name held by a FIFO or a folder is refused before anything is written.
+TEST(DxfFiles, ATargetThatIsNoFileChangesNothing) {
+  const testing::Watchdog guard(std::chrono::seconds(20), "a DXF save beside a FIFO");
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a folder");
+    test::ScratchFolder dir;
+    const OlderSet set;
+    set.PutInto(dir.path());
+    const std::string name = fifo ? "hdlu02.dxf" : "clft03.dxf";
+    fs::remove(dir / name);
+    if (fifo) {
+      ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
+    } else {
+      fs::create_directory(dir / name);
+    }
+    const auto before = test::Snapshot(dir.path());
+    const std::vector<test::Reported> reports = SaveDxf(*set.newer, dir.path());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].fileName, name);
+    EXPECT_EQ(reports[0].text, kNotARegularFileText);
+    EXPECT_EQ(test::Snapshot(dir.path()), before);
+  }
+}
+
+TEST(DxfFiles, AFullDiskLeavesTheFolderAsItWas) {
+  test::SmallFileSystem small(1024 * 1024);
   if (!small.mounted()) GTEST_SKIP() << small.why();
-  auto model = DevelopedSail({});
-  ASSERT_TRUE(F_plotDXF(*model, small.path(), 1, 8, nullptr));
-  const std::string first = test::ReadBytes(small.path() / "hdlu01.dxf");
-  const std::string second = test::ReadBytes(small.path() / "hdlu02.dxf");
-  small.FillLeaving(2048);  // less than any panel file
-  model->sail.SailFileName = "CHANGED";
-  std::vector<test::Reported> reports;
-  EXPECT_FALSE(F_plotDXF(*model, small.path(), 1, 8, test::Recorder(reports)));
+  const OlderSet set;
+  set.PutInto(small.path());
+  small.FillLeaving(64 * 1024);  // less than the new set
+  const auto before = test::Snapshot(small.path());
+  const std::vector<test::Reported> reports = SaveDxf(*set.newer, small.path());
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].fileName, "hdlu01.dxf");
   EXPECT_EQ(reports[0].text, FileError(ENOSPC).Description());
-  EXPECT_EQ(test::ReadBytes(small.path() / "hdlu01.dxf"), first);
-  EXPECT_EQ(test::ReadBytes(small.path() / "hdlu02.dxf"), second);
-  EXPECT_TRUE(test::TemporaryFiles(small.path()).empty());
+  EXPECT_TRUE(IsPanelFileName(reports[0].fileName)) << reports[0].fileName;
+  EXPECT_EQ(test::Snapshot(small.path()), before);
 }
 
-TEST(DxfFiles, UnwritableFolderIsReportedPerSection) {
+// The system calls of a save, of which the one numbered `at` (from 0) of
+// the kind `call` fails with `error`; the others are the system's.
+FileCalls FailingCall(const std::string& call, int at, int error) {
+  auto seen = std::make_shared<std::atomic<int>>(0);
+  auto fails = [=] {
+    if (seen->fetch_add(1) != at) return false;
+    errno = error;
+    return true;
+  };
+  FileCalls calls = SystemFileCalls();
+  if (call == "write")
+    calls.write = [=](int fd, const void* bytes, std::size_t n) -> ssize_t {
+      return fails() ? -1 : ::write(fd, bytes, n);
+    };
+  if (call == "fdatasync") calls.fdatasync = [=](int fd) { return fails() ? -1 : ::fdatasync(fd); };
+  if (call == "close")
+    calls.close = [=](int fd) {
+      const int done = ::close(fd);
+      return fails() ? -1 : done;
+    };
+  if (call == "renameat")
+    calls.renameat = [=](int d1, const char* from, int d2, const char* to) {
+      return fails() ? -1 : ::renameat(d1, from, d2, to);
+    };
+  if (call == "unlinkat")
+    calls.unlinkat = [=](int d, const char* name, int flags) {
+      // Only the older files count, not the temporary files given up.
+      if (std::string_view(name).starts_with(".vn6-")) return ::unlinkat(d, name, flags);
+      return fails() ? -1 : ::unlinkat(d, name, flags);
+    };
+  if (call == "fsync") calls.fsync = [=](int fd) { return fails() ? -1 : ::fsync(fd); };
+  return calls;
+}
+
+// A failure at each step: before the first rename the folder is byte for
+// byte as it was; inside the commit the message says what it holds, and
+// that is what it holds. No temporary file stays.
+TEST(DxfFiles, AFailureAtEachStep) {
+  const OlderSet set;
+  test::ScratchFolder reference;
+  ASSERT_TRUE(SaveDxf(*set.newer, reference.path()).empty());
+  const std::vector<std::string> names = ExpectedFiles(*set.newer);
+  const auto newBytes = test::Snapshot(reference.path());
+  struct Case {
+    const char* call;
+    int at;
+    int error;
+  };
+  const Case cases[] = {{"write", 10, EIO},    {"fdatasync", 20, EIO}, {"close", 30, EIO},
+                        {"renameat", 0, EPERM}, {"renameat", 5, EPERM}, {"unlinkat", 2, EPERM},
+                        {"fsync", 0, EIO}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + " " + std::to_string(c.at));
+    test::ScratchFolder dir;
+    set.PutInto(dir.path());
+    const auto before = test::Snapshot(dir.path());
+    const std::vector<test::Reported> reports = SaveDxf(*set.newer, dir.path(), FailingCall(c.call, c.at, c.error));
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string& text = reports[0].text;
+    const std::string reason = FileError(c.error).Description();
+    const auto after = test::Snapshot(dir.path());
+    EXPECT_TRUE(test::TemporaryFiles(dir.path()).empty());
+    const std::string call = c.call;
+    if (call == "renameat" && c.at > 0) {
+      EXPECT_EQ(reports[0].fileName, names[5]);
+      EXPECT_EQ(text, reason + "; the new files up to " + names[4] + " are in place, those from " +
+                          names[5] + " on are not: the folder holds part of each save");
+      for (std::size_t k = 0; k < names.size(); ++k) {
+        const auto& expected = k < 5 ? newBytes : before;
+        EXPECT_EQ(after.at(names[k]), expected.at(names[k])) << names[k];
+      }
+      EXPECT_TRUE(after.count("hdlu08.dxf"));  // the older extras stay too
+    } else if (call == "unlinkat") {
+      // Every new file, and the older files from the third one to go on.
+      std::vector<std::string> older;
+      for (const std::string& name : OldPanelFiles(dir.path()))
+        if (std::find(names.begin(), names.end(), name) == names.end()) older.push_back(name);
+      ASSERT_FALSE(older.empty());
+      for (const std::string& name : names) EXPECT_EQ(after.at(name), newBytes.at(name)) << name;
+      EXPECT_EQ(reports[0].fileName, older[0]);
+      EXPECT_EQ(text, reason + "; the new files are all in place, but " + std::to_string(older.size()) +
+                          " older files stay, from " + older[0] + " on");
+      EXPECT_EQ(after.size(), names.size() + older.size() + 1);
+    } else if (call == "fsync") {
+      for (const std::string& name : names) EXPECT_EQ(after.at(name), newBytes.at(name)) << name;
+      EXPECT_EQ(text, reason + "; the new files are in place but may not be on the disk yet");
+    } else {
+      EXPECT_EQ(after, before);
+      EXPECT_EQ(text, reason);
+      EXPECT_TRUE(IsPanelFileName(reports[0].fileName)) << reports[0].fileName;
+    }
+  }
+}
+
+// A folder moved while the files are written: nothing is put into it, its
+// temporary files go, and the message says what happened.
+TEST(DxfFiles, AFolderMovedDuringTheSave) {
+  test::ScratchFolder parent;
+  const fs::path folder = parent / "sails";
+  const fs::path moved = parent / "moved";
+  fs::create_directory(folder);
+  const OlderSet set;
+  set.PutInto(folder);
+  const auto before = test::Snapshot(folder);
+  FileCalls calls = SystemFileCalls();
+  auto first = std::make_shared<bool>(true);
+  calls.write = [=](int fd, const void* bytes, std::size_t n) {
+    if (*first) fs::rename(folder, moved);
+    *first = false;
+    return ::write(fd, bytes, n);
+  };
+  const std::vector<test::Reported> reports = SaveDxf(*set.newer, folder, calls);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].fileName, folder.string());
+  EXPECT_EQ(reports[0].text, "The folder " + folder.string() + " was moved or removed during the save");
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_EQ(test::Snapshot(moved), before);
+}
+
+// A folder that cannot be opened is one report under its own path.
+TEST(DxfFiles, AFolderThatIsNoneIsOneReport) {
   test::ScratchFolder dir;
   std::ofstream(dir / "plain") << "x";
   auto model = DevelopedSail({});
-  std::vector<test::Reported> reports;
-  EXPECT_FALSE(F_plotDXF(*model, dir / "plain", 1, 8, test::Recorder(reports)));
-  EXPECT_FALSE(F_plotDXF(*model, dir / "plain", 2, 8, test::Recorder(reports)));
-  ASSERT_EQ(reports.size(), 2u);
-  EXPECT_EQ(reports[0].fileName, "hdlu01.dxf");
-  EXPECT_EQ(reports[1].fileName, "hdle01.dxf");
-  // Sections outside 1..8 write and show nothing.
-  reports.clear();
-  EXPECT_TRUE(F_plotDXF(*model, dir.path(), 0, 8, test::Recorder(reports)));
-  EXPECT_TRUE(F_plotDXF(*model, dir.path(), 9, 8, test::Recorder(reports)));
-  EXPECT_TRUE(reports.empty());
+  for (const auto& [folder, error] : {std::pair{dir / "plain", ENOTDIR}, std::pair{dir / "missing", ENOENT}}) {
+    const std::vector<test::Reported> reports = SaveDxf(*model, folder);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].fileName, folder.string());
+    EXPECT_EQ(reports[0].text, FileError(error).Description());
+  }
   EXPECT_EQ(FilesIn(dir.path()), std::set<std::string>{"plain"});
 }
 
 TEST(DxfFiles, RecordsOfOnePanelFile) {
   test::ScratchFolder dir;
   auto model = DevelopedSail({});
-  ASSERT_TRUE(F_plotDXF(*model, dir.path(), 1, 8, nullptr));
+  ASSERT_TRUE(SaveDxf(*model, dir.path()).empty());
   const std::string bytes = test::ReadBytes(dir / "hdlu01.dxf");
   const std::vector<std::string> lines = test::CrLfLines(bytes);
   ASSERT_GT(lines.size(), 10u);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,25 @@ inline std::vector<std::string> TemporaryFiles(const std::filesystem::path& fold
   for (const auto& e : std::filesystem::directory_iterator(folder))
     if (e.path().filename().string().rfind(".vn6-", 0) == 0) found.push_back(e.path().string());
   return found;
+}
+
+// What a folder holds: each entry with its kind and its bytes (a link: the
+// name it points to).
+inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> entries;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const fs::file_status status = e.symlink_status();
+    std::string& held = entries[e.path().filename().string()];
+    if (fs::is_symlink(status)) {
+      held = "link " + fs::read_symlink(e.path()).string();
+    } else if (fs::is_regular_file(status)) {
+      held = "file " + ReadBytes(e.path());
+    } else {
+      held = fs::is_directory(status) ? "folder" : "other";
+    }
+  }
+  return entries;
 }
 
 }  // namespace vn6::test
