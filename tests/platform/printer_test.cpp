@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "base/errors.h"
+#include "base/files.h"
 #include "platform/cups_print_server.h"
 #include "platform/printer.h"
 #include "platform/scripted_print_server.h"
@@ -130,8 +131,9 @@ std::set<std::string> Entries(const fs::path& folder) {
 }
 
 // A name that is no regular file we may write (a device, a FIFO, a folder, a
-// name in a missing folder) is refused at the first output, before any job
-// is written, without ever opening it.
+// name in a missing folder, a name longer than the file system takes) is
+// refused with the system's reason at the first output, before any job is
+// written, without ever opening it.
 TEST_F(PrinterTest, ANameThatCannotBeWrittenIsRefusedBeforeTheFirstJob) {
   const Watchdog guard(std::chrono::seconds(20), "a PDF job on a FIFO");
   enum class Make { Nothing, Fifo, Folder };
@@ -139,12 +141,17 @@ TEST_F(PrinterTest, ANameThatCannotBeWrittenIsRefusedBeforeTheFirstJob) {
     const char* what;
     Make make;
     std::string middle;  // relative to the case's folder unless absolute
+    std::string reason;
+    std::string base = "S";  // of the head's and the bottom's names
   };
   const Case cases[] = {
-      {"a device", Make::Nothing, "/dev/full"},
-      {"a FIFO", Make::Fifo, "S-middle.pdf"},
-      {"a folder", Make::Folder, "S-middle.pdf"},
-      {"a missing folder", Make::Nothing, "no/such/folder/S-middle.pdf"},
+      {"a device", Make::Nothing, "/dev/full", kNotARegularFileText},
+      {"a FIFO", Make::Fifo, "S-middle.pdf", kNotARegularFileText},
+      {"a folder", Make::Folder, "S-middle.pdf", kNotARegularFileText},
+      {"a missing folder", Make::Nothing, "no/such/folder/S-middle.pdf", "No such file or directory"},
+      // The jobs beside a 245-character name: the head's name fits, the middle's does not.
+      {"a name too long", Make::Nothing, std::string(245, 'S') + "-middle.pdf", "File name too long",
+       std::string(245, 'S')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,14 +164,14 @@ TEST_F(PrinterTest, ANameThatCannotBeWrittenIsRefusedBeforeTheFirstJob) {
       ASSERT_TRUE(fs::create_directory(middle));
     }
     const std::set<std::string> before = Entries(folder);
-    auto printer = QtPrintSurface::ForPdfFiles({(folder / "S-head.pdf").string(), middle,
-                                                (folder / "S-bottom.pdf").string()});
+    auto printer = QtPrintSurface::ForPdfFiles({(folder / (c.base + "-head.pdf")).string(), middle,
+                                                (folder / (c.base + "-bottom.pdf")).string()});
     try {
       printer->Print("head");
       ADD_FAILURE() << "the head job was started";
     } catch (const RuntimeError& e) {
       EXPECT_EQ(e.Number(), kErrPrinter);
-      EXPECT_EQ(e.Description(), "Printer error: the file " + middle + " cannot be written");
+      EXPECT_EQ(e.Description(), "Printer error: the file " + middle + " cannot be written: " + c.reason);
     }
     EXPECT_EQ(printer->DocumentsEnded(), 0);
     printer.reset();
@@ -208,7 +215,8 @@ TEST_F(PrinterTest, AFullDiskIsAPrinterErrorAndTheFileKeepsItsOldBytes) {
     ADD_FAILURE() << "reported as printed";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number(), kErrPrinter);
-    EXPECT_EQ(e.Description(), "Printer error: the file " + target + " could not be written to its end");
+    EXPECT_EQ(e.Description(),
+              "Printer error: the file " + target + " cannot be written: No space left on device");
   }
   EXPECT_EQ(printer->DocumentsEnded(), 0);
   EXPECT_EQ(test::ReadBytes(target), "old");
@@ -240,7 +248,7 @@ TEST_F(PrinterTest, ATemporaryFileThatCannotBeRemovedIsNamed) {
     left.erase("S.pdf");
     ASSERT_EQ(left.size(), 1u);
     const std::string temporary = (folder.path() / *left.begin()).string();
-    const std::string said = beforeTheFirstJob ? "cannot be written" : "could not be written to its end";
+    const std::string said = beforeTheFirstJob ? "cannot be written" : "cannot be written: Operation not permitted";
     EXPECT_EQ(text.rfind("Printer error: the file " + target + " " + said + "; the temporary file " + temporary +
                              " could not be removed",
                          0),

@@ -134,33 +134,25 @@ TEST_F(PlotterCommands, DxfIntoTheChosenFolderOnly) {
             36 + 1);  // and notes.dxf
 }
 
-TEST_F(PlotterCommands, DxfDeletionErrors) {
-  // A folder that is not there: the deletion's "file not found" is passed
-  // over and every section reports its own first file.
-  program_.layup1().SetMousePointer(11);
-  dialog().QueueAnswer((dir_ / "missing" / "x.dxf").string());
-  PlotteurClick(program_, 1);
-  std::vector<std::string> titles;
-  for (const auto& m : services_.messages()) titles.push_back(m.title);
-  EXPECT_EQ(titles, (std::vector<std::string>{
-                        "F_plotDXF hdlu01.dxf", "F_plotDXF hdle01.dxf", "F_plotDXF mdlu01.dxf",
-                        "F_plotDXF mdle01.dxf", "F_plotDXF tklu01.dxf", "F_plotDXF clle01.dxf",
-                        "F_plotDXF tkft01.dxf", "F_plotDXF clft01.dxf"}));
-  EXPECT_EQ(program_.layup1().MousePointer(), 0);
-  // Any other error of the deletion ends the save under the command's title.
-  program_.layup1().SetMousePointer(11);
+// A folder that is not there, or not a folder: one message under the
+// writer's title naming it, and nothing written.
+TEST_F(PlotterCommands, DxfIntoAFolderThatIsNone) {
   std::ofstream(dir_ / "plain") << "x";
-  dialog().QueueAnswer((dir_ / "plain" / "x.dxf").string());
-  PlotteurClick(program_, 1);
-  ASSERT_EQ(services_.messages().size(), 9u);
-  EXPECT_EQ(services_.messages()[8].title, "Layup File DXF");
-  EXPECT_EQ(program_.layup1().MousePointer(), 0);
+  for (const auto& [folder, error] :
+       {std::pair{dir_ / "missing", ENOENT}, std::pair{dir_ / "plain", ENOTDIR}}) {
+    services_.ClearMessages();
+    dialog().QueueAnswer((folder / "x.dxf").string());
+    PlotteurClick(program_, 1);
+    ASSERT_EQ(services_.messages().size(), 1u);
+    EXPECT_EQ(services_.messages()[0].title, "F_plotDXF " + folder.string());
+    EXPECT_EQ(services_.messages()[0].text, FileError(error).Description());
+  }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
 }
 
 // A FIFO as the Carlson file, or under a panel's name in the DXF folder, is
-// refused at once under the writer's title; it stays a FIFO, and the other
-// files are written.
+// refused at once under the writer's title; it stays a FIFO, and nothing
+// else of the save is written.
 TEST_F(PlotterCommands, AFifoIsRefusedNotWaitedOn) {
   const testing::Watchdog guard(std::chrono::seconds(20), "a file operation on a FIFO");
   ASSERT_EQ(::mkfifo((dir_ / "pipe.vp6").c_str(), 0600), 0);
@@ -179,10 +171,7 @@ TEST_F(PlotterCommands, AFifoIsRefusedNotWaitedOn) {
   EXPECT_EQ(services_.messages()[0].title, "F_plotDXF hdlu02.dxf");
   EXPECT_EQ(services_.messages()[0].text, kNotARegularFileText);
   EXPECT_TRUE(fs::is_fifo(dir_ / "hdlu02.dxf"));
-  EXPECT_TRUE(fs::is_regular_file(dir_ / "hdlu01.dxf"));
-  EXPECT_FALSE(fs::exists(dir_ / "hdlu03.dxf"));
-  EXPECT_TRUE(fs::is_regular_file(dir_ / "hdle01.dxf"));
-  EXPECT_TRUE(test::TemporaryFiles(dir_.path()).empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 2);
 }
 
 TEST_F(PlotterCommands, OtherIndexOnlyUpperCases) {

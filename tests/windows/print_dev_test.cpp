@@ -160,7 +160,7 @@ TEST_F(PrintDev, FailuresAreReportedWithTheCommandsName) {
 }
 
 // A FIFO under the middle job's name is refused before the head job is
-// printed, in the user's language; it is never opened, and nothing else is
+// printed, with the reason, in the user's language; it is never opened, and nothing else is
 // left in the folder.
 TEST_F(PrintDev, AFifoAsAJobsFileIsRefusedBeforeAnyJobIsWritten) {
   const Watchdog guard(std::chrono::seconds(20), "printing to a FIFO");
@@ -172,8 +172,9 @@ TEST_F(PrintDev, AFifoAsAJobsFileIsRefusedBeforeAnyJobIsWritten) {
     std::string text;
   };
   const Case cases[] = {
-      {1, "Printer error: the file " + fifo.string() + " cannot be written"},
-      {0, "Erreur d'imprimante : le fichier " + fifo.string() + " ne peut pas être écrit"},
+      {1, "Printer error: the file " + fifo.string() + " cannot be written: Not a regular file"},
+      {0, "Erreur d'imprimante : le fichier " + fifo.string() +
+              " ne peut pas être écrit : Pas un fichier ordinaire"},
   };
   for (const Case& c : cases) {
     program().SetLanguage(c.language);
