@@ -7,10 +7,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/files.h"
@@ -135,6 +138,116 @@ TEST(OutputFile, OnlyARegularFileOrANewNameIsATarget) {
   }
   EXPECT_EQ(dir.Entries(), 3);
   EXPECT_TRUE(fs::is_fifo(dir.File("fifo")));
+}
+
+// The temporary file is made for us alone (0600, never through another
+// name), and has its final mode before its first byte: the old file's, or
+// what the umask leaves a new one.
+TEST(OutputFile, TheTemporaryIsOursAloneBeforeItsFirstByte) {
+  struct Case {
+    const char* what;
+    int oldMode;  // -1: no old file
+    mode_t umask;
+    mode_t final;
+  };
+  const Case cases[] = {{"a 0600 file", 0600, 022, 0600},
+                        {"a 0640 file", 0640, 022, 0640},
+                        {"a new file", -1, 022, 0644},
+                        {"a new file under umask 077", -1, 077, 0600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder dir;
+    const std::string path = dir.File("a.txt");
+    if (c.oldMode >= 0) {
+      WriteBytes(path, "old");
+      ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.oldMode)), 0);
+    }
+    auto made = std::make_shared<std::pair<int, mode_t>>(0, 0);  // open flags, mode asked
+    auto before = std::make_shared<mode_t>(0);
+    FileCalls calls = SystemFileCalls();
+    calls.openat = [made](int d, const char* name, int flags, mode_t mode) {
+      *made = {flags, mode};
+      return ::openat(d, name, flags, mode);
+    };
+    calls.write = [before](int fd, const void* bytes, std::size_t n) {
+      struct stat st {};
+      if (*before == 0 && ::fstat(fd, &st) == 0) *before = st.st_mode & 07777;
+      return ::write(fd, bytes, n);
+    };
+    const mode_t saved = ::umask(c.umask);
+    WriteWholeFile(path, [](LineOutput& out) { out.WriteLine("new"); }, calls);
+    ::umask(saved);
+    EXPECT_EQ(made->second, 0600u);
+    EXPECT_TRUE((made->first & O_EXCL) && (made->first & O_CREAT));
+    EXPECT_EQ(*before, c.final);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.final);
+    EXPECT_EQ(ReadBytes(path), "new\r\n");
+  }
+}
+
+// Each step of one file: a failure before the rename keeps the old file;
+// the folder's flush comes after it, and says the file is in place.
+TEST(OutputFile, AFailureAtEachStep) {
+  struct Case {
+    const char* call;
+    bool inPlace;
+  };
+  for (const Case& c : {Case{"fdatasync", false}, Case{"close", false}, Case{"fsync", true}}) {
+    SCOPED_TRACE(c.call);
+    ScratchFolder dir;
+    const std::string path = dir.File("a.txt");
+    WriteBytes(path, "old");
+    FileCalls calls = SystemFileCalls();
+    auto failing = [](int) {
+      errno = EIO;
+      return -1;
+    };
+    const std::string call = c.call;
+    if (call == "fdatasync") calls.fdatasync = failing;
+    if (call == "close")
+      calls.close = [](int fd) {
+        ::close(fd);
+        errno = EIO;
+        return -1;
+      };
+    if (call == "fsync") calls.fsync = failing;
+    try {
+      WriteWholeFile(path, [](LineOutput& out) { out.WriteLine("new"); }, calls);
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Description(), FileError(EIO).Description() +
+                                     (c.inPlace ? "; the new files are in place but may not be on the disk yet" : ""));
+    }
+    EXPECT_EQ(ReadBytes(path), c.inPlace ? "new\r\n" : "old");
+    EXPECT_EQ(dir.Entries(), 1);
+  }
+}
+
+// A name longer than the file system takes is refused with the system's
+// text before anything is made.
+TEST(OutputFile, ANameTooLongIsRefusedBeforeAnything) {
+  ScratchFolder dir;
+  const long nameMax = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+  ASSERT_GT(nameMax, 0);
+  auto opened = std::make_shared<int>(0);
+  FileCalls calls = SystemFileCalls();
+  calls.openat = [opened](int d, const char* name, int flags, mode_t mode) {
+    ++*opened;
+    return ::openat(d, name, flags, mode);
+  };
+  try {
+    OutputFile out(dir.File(std::string(static_cast<std::size_t>(nameMax) + 1, 'n')), calls);
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), kErrBadFileName);
+    EXPECT_EQ(e.Description(), std::strerror(ENAMETOOLONG));
+  }
+  EXPECT_EQ(*opened, 0);
+  EXPECT_EQ(dir.Entries(), 0);
+  // The longest name is one the file system takes.
+  EXPECT_NO_THROW(ReplaceFileContents(dir.File(std::string(static_cast<std::size_t>(nameMax), 'n')), "x"));
 }
 
 TEST(ReadRegularFile, BytesOfAFileAndRefusalsOfTheRest) {

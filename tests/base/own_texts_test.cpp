@@ -28,6 +28,13 @@ TEST(OwnTexts, FrenchFormsAndTextsThatStay) {
       {"File larger than 65536 bytes", "Fichier de plus de 65536 octets"},
       {"Disk full; the temporary file /tmp/s/.vn6-aB3dE9 could not be removed (Operation not permitted)",
        "Disque plein ; le fichier temporaire /tmp/s/.vn6-aB3dE9 n'a pas pu être supprimé (Opération non permise)"},
+      // What a set of files left when it could not be put in place whole.
+      {"Operation not permitted; the new files up to hdlu03.dxf are in place, those from hdlu04.dxf on "
+       "are not: the folder holds part of each save",
+       "Opération non permise ; les nouveaux fichiers jusqu'à hdlu03.dxf sont en place, ceux à partir de "
+       "hdlu04.dxf non : le dossier mêle les deux enregistrements"},
+      {"The folder /tmp/sails was moved or removed during the save",
+       "Le dossier /tmp/sails a été déplacé ou supprimé pendant l'enregistrement"},
       // One form in both languages, or not the program's own.
       {"no horizontal band", "no horizontal band"},
       {"Vantrel6  : Save data file", "Vantrel6  : Save data file"},
