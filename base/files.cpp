@@ -7,10 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <condition_variable>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <unordered_map>
 #include <random>
 #include <thread>
 
@@ -103,38 +104,55 @@ struct FileGroup::File {
   bool giveOwner = false;
   uid_t uid = 0;
   gid_t gid = 0;
-  std::unique_ptr<Output> out;
+  bool started = false;
 };
 
+// The output of the file being written; its buffer serves one file after
+// the other. A file's many short lines are copied in, not appended one by one.
 class FileGroup::Output : public LineOutput {
  public:
-  Output(FileGroup& group, File& file) : group_(group), file_(file) {}
+  explicit Output(FileGroup& group) : group_(group) { buffer_.resize(kFlushAt); }
   void Write(std::string_view bytes) override {
-    buffer += bytes;
-    if (buffer.size() >= kFlushAt) group_.Flush(file_);
+    if (!group_.current_) Raise(kErrInvalidCall);  // no file started
+    if (bytes.size() > kFlushAt - used_) Flush();
+    if (bytes.size() > kFlushAt) return group_.WriteOut(bytes);
+    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
   }
-  std::string buffer;
+  void WriteLine(std::string_view text) override {
+    if (!group_.current_ || text.size() + 2 > kFlushAt - used_) return LineOutput::WriteLine(text);
+    char* at = buffer_.data() + used_;
+    std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\r';
+    at[text.size() + 1] = '\n';
+    used_ += text.size() + 2;
+  }
+  // Hands what is held to the file.
+  void Flush() {
+    const std::size_t used = used_;
+    used_ = 0;
+    if (used > 0) group_.WriteOut({buffer_.data(), used});
+  }
+  void Clear() { used_ = 0; }
 
  private:
   FileGroup& group_;
-  File& file_;
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
 };
 
-// The threads that flush finished files to the disk and close them while
-// the next ones are written. The first failure is kept with its file.
+// The threads that flush finished files to the disk and close them, all
+// at once when the last file is written (flushing while files are still made
+// slows the making more than it gains). The first failure is kept with its
+// file.
 class FileGroup::Syncs {
  public:
   Syncs(const FileCalls& calls, int threads) : calls_(calls), threads_(threads) {}
   ~Syncs() { Stop(true); }
 
   void Add(int fd, const std::string& name) {
-    {
-      const std::lock_guard lock(mutex_);
-      queue_.push_back({fd, name});
-    }
-    if (workers_.empty())
-      for (int k = 0; k < threads_; ++k) workers_.emplace_back([this] { Run(); });
-    ready_.notify_one();
+    const std::lock_guard lock(mutex_);
+    queue_.push_back({fd, name});
   }
   // The first failure so far (0 when none) and its file.
   int Failed(std::string& name) {
@@ -147,15 +165,12 @@ class FileGroup::Syncs {
   void Stop(bool cancel) {
     {
       const std::lock_guard lock(mutex_);
-      closing_ = true;
       cancel_ = cancel_ || cancel;
     }
-    ready_.notify_all();
+    const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(threads_), queue_.size());
+    for (std::size_t k = 0; k < threads; ++k) workers_.emplace_back([this] { Run(); });
     for (std::thread& t : workers_) t.join();
     workers_.clear();
-    // Nothing left behind open when no thread ever ran.
-    for (const Item& item : queue_) calls_.close(item.fd);
-    queue_.clear();
   }
 
  private:
@@ -166,7 +181,6 @@ class FileGroup::Syncs {
   void Run() {
     for (;;) {
       std::unique_lock lock(mutex_);
-      ready_.wait(lock, [this] { return !queue_.empty() || closing_; });
       if (queue_.empty()) return;
       const Item item = std::move(queue_.front());
       queue_.pop_front();
@@ -186,10 +200,8 @@ class FileGroup::Syncs {
   const FileCalls& calls_;
   const int threads_;
   std::mutex mutex_;
-  std::condition_variable ready_;
   std::deque<Item> queue_;
   std::vector<std::thread> workers_;
-  bool closing_ = false;
   bool cancel_ = false;
   int error_ = 0;
   std::string failedName_;
@@ -213,6 +225,7 @@ FileGroup::FileGroup(const std::string& folder, const FileCalls& calls, int sync
   std::random_device seed;
   random_ = (std::uint64_t(seed()) << 32) ^ seed();
   if (syncThreads_ > 1) syncs_ = std::make_unique<Syncs>(calls_, syncThreads_);
+  output_ = std::make_unique<Output>(*this);
 }
 
 FileGroup::~FileGroup() {
@@ -223,8 +236,7 @@ FileGroup::~FileGroup() {
 void FileGroup::Check(const std::string& name, Target target) { Checked(name, target); }
 
 FileGroup::File& FileGroup::Checked(const std::string& name, Target target, const struct ::stat* seen) {
-  for (auto it = files_.rbegin(); it != files_.rend(); ++it)
-    if ((*it)->name == name) return **it;
+  if (const auto known = byName_.find(name); known != byName_.end()) return *known->second;
   // The whole path is checked too, as the name will be shown and opened by it.
   if (static_cast<long>(name.size()) > nameMax_ ||
       static_cast<long>(folder_.size() + 1 + name.size()) >= pathMax_)
@@ -256,6 +268,7 @@ FileGroup::File& FileGroup::Checked(const std::string& name, Target target, cons
       file->gid = st.st_gid;
     }
   }
+  byName_.emplace(name, file.get());
   files_.push_back(std::move(file));
   return *files_.back();
 }
@@ -263,7 +276,7 @@ FileGroup::File& FileGroup::Checked(const std::string& name, Target target, cons
 LineOutput& FileGroup::Start(const std::string& name, Target target) {
   Finish();
   File& file = Checked(name, target);
-  if (file.out) Raise(kErrFileAlreadyOpen);
+  if (file.started) Raise(kErrFileAlreadyOpen);
   static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   for (int attempt = 0; file.fd < 0; ++attempt) {
     std::string leaf = ".vn6-";
@@ -282,41 +295,40 @@ LineOutput& FileGroup::Start(const std::string& name, Target target) {
     // Not ours to give: the new file stays ours.
   }
   if (file.mode != 0600 && ::fchmod(file.fd, file.mode) != 0) Fail(errno, name);
-  file.out = std::make_unique<Output>(*this, file);
+  file.started = true;
   current_ = &file;
-  return *file.out;
+  return *output_;
 }
 
 void FileGroup::Remove(const std::string& name) { removals_.push_back(name); }
 
-void FileGroup::Flush(File& file) {
-  std::string& buffer = file.out->buffer;
+void FileGroup::WriteOut(std::string_view bytes) {
   std::size_t done = 0;
-  while (done < buffer.size()) {
-    const ssize_t n = calls_.write(file.fd, buffer.data() + done, buffer.size() - done);
+  while (done < bytes.size()) {
+    const ssize_t n = calls_.write(current_->fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail(errno, file.name);
+      Fail(errno, current_->name);
     }
     done += static_cast<std::size_t>(n);
   }
-  buffer.clear();
 }
 
-// The file last started is complete: its bytes go to the disk, on a thread
-// of its own when there are some, and it is closed.
+// The file last started is complete: its bytes go to the disk and it is
+// closed, now or, with threads, at Commit.
 void FileGroup::Finish() {
   if (!current_) return;
   File& file = *current_;
+  if (file.fd < 0) {
+    current_ = nullptr;
+    return;
+  }
+  output_->Flush();
   current_ = nullptr;
-  if (file.fd < 0) return;
-  Flush(file);
   const int fd = file.fd;
   file.fd = -1;
   if (syncs_) {
     syncs_->Add(fd, file.name);
-    std::string name;
-    if (const int e = syncs_->Failed(name)) Fail(e, name);
     return;
   }
   if (calls_.fdatasync(fd) != 0) {
@@ -400,8 +412,8 @@ std::string FileGroup::Discard() {
       note = "; the temporary file " + (fs::path(folder_) / file->temp).string() +
              " could not be removed (" + std::strerror(errno) + ")";
     file->temp.clear();
-    if (file->out) file->out->buffer.clear();
   }
+  output_->Clear();
   removals_.clear();
   current_ = nullptr;
   return note;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,7 @@ class LineOutput {
   // A failure raises a RuntimeError with the system's reason.
   virtual void Write(std::string_view bytes) = 0;
   // One line: the text and CR LF.
-  void WriteLine(std::string_view text);
+  virtual void WriteLine(std::string_view text);
 };
 
 // Lines kept in memory.
@@ -84,8 +85,8 @@ class FileGroup {
     Entry,
   };
 
-  // syncThreads: how many files are flushed to the disk at once while the
-  // next ones are written (1: all at Commit, one after the other).
+  // syncThreads: how many threads flush the files to the disk at once at
+  // Commit (1: each file as it is finished, on this thread).
   explicit FileGroup(const std::string& folder, const FileCalls& calls = SystemFileCalls(),
                      int syncThreads = 1);
   FileGroup(const FileGroup&) = delete;
@@ -121,7 +122,7 @@ class FileGroup {
   // seen: what a look at the name already found, so it is not looked at again.
   File& Checked(const std::string& name, Target target, const struct ::stat* seen = nullptr);
   void Finish();
-  void Flush(File& file);
+  void WriteOut(std::string_view bytes);
   [[noreturn]] void Fail(int error, const std::string& name);
   [[noreturn]] void Fail(const RuntimeError& error, const std::string& name, bool checkFolder = true);
   bool FolderMoved() const;
@@ -135,6 +136,8 @@ class FileGroup {
   long pathMax_ = 4096;
   mode_t newMode_ = 0644;
   std::vector<std::unique_ptr<File>> files_;
+  std::unordered_map<std::string, File*> byName_;
+  std::unique_ptr<Output> output_;
   File* current_ = nullptr;  // started, not yet finished
   std::vector<std::string> removals_;
   std::unique_ptr<Syncs> syncs_;

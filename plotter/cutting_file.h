@@ -41,7 +41,7 @@ void ForEachPanel(const SailModel& model, Integer n, int first, int last,
 
 // A writer's failure as the save command gets it back: the error's text and
 // the file it was writing (the Carlson file's path as given, a panel file's
-// name, or empty before the first panel file was named).
+// name, or the DXF folder's path when the failure is the folder's).
 struct CuttingFileFailure {
   std::string text;
   std::string fileName;
