@@ -22,6 +22,11 @@ inline std::unique_ptr<SailModel> MakeLayupModel(int n, int m1 = 16, int bottom 
   m.layout.BottomPanels = static_cast<Integer>(bottom);
   m.layout.CentralOffset = static_cast<Integer>(offset);
   m.measures.LuffLength = 6000;
+  // The girths and foot of a real sail, so that fitting the picture to it
+  // divides by a width.
+  m.measures.FootRadius = 2000;
+  m.measures.FootLength = 3000;
+  m.measures.MiddleGirth = 3500;
   m.frame = {3350, 100, 0.5f};
   for (int k = -n; k <= n; ++k)
     for (int j = 0; j <= 40; ++j) {
