@@ -25,7 +25,7 @@ TEST(PanelFileName, ExactlyPrefixTwoDigitsDxf) {
 }
 
 TEST(OldPanelFiles, OnlyPanelFilesAndLinksByGroup) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   EXPECT_TRUE(OldPanelFiles(dir.path()).empty());
   for (const char* f : {"hdlu05.dxf", "mdce00.dxf", "clft12.dxf", "notes.dxf", "hdlu5.dxf",
                         "myspi.dxf", "hdlu01.dxf.bak", "tkft02.dxf"})

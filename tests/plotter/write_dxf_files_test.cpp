@@ -25,21 +25,22 @@
 #include "plotter/dxf_files.h"
 #include "plotter/outline.h"
 #include "plotter/stroke_font.h"
-#include "tests/platform/watchdog.h"
+#include "tests/support/outside_reader.h"
+#include "tests/support/watchdog.h"
 #include "write_helpers.h"
 
 namespace vn6 {
 namespace {
 
 namespace fs = std::filesystem;
-using plot_test::DevelopedSail;
+using testing::DevelopedSail;
 
 // What the DXF save does once the folder is chosen.
-std::vector<test::Reported> SaveDxf(const SailModel& model, const fs::path& folder,
+std::vector<testing::Reported> SaveDxf(const SailModel& model, const fs::path& folder,
                                     const FileCalls& calls = SystemFileCalls()) {
-  std::vector<test::Reported> reports;
+  std::vector<testing::Reported> reports;
   const bool saved =
-      SaveDxfFiles(model, folder, model.layout.HeadPanels, test::Recorder(reports), calls);
+      SaveDxfFiles(model, folder, model.layout.HeadPanels, testing::FailureRecorder(reports), calls);
   EXPECT_EQ(saved, reports.empty());
   EXPECT_LE(reports.size(), 1u);
   return reports;
@@ -54,7 +55,7 @@ std::set<std::string> FilesIn(const fs::path& folder) {
 // The files a save must leave, in writing order.
 std::vector<std::string> ExpectedFiles(const SailModel& model) {
   std::vector<std::string> names;
-  for (const PanelSlot& s : test::AllPanels(model)) names.push_back(s.name + ".dxf");
+  for (const PanelSlot& s : testing::AllPanels(model)) names.push_back(s.name + ".dxf");
   return names;
 }
 
@@ -65,15 +66,15 @@ TEST(DxfFiles, FileSetsForEachOffset) {
   };
   for (const Case& c : {Case{4, 6, {36, 39, 40}}, Case{3, 3, {24, 27, 28}}}) {
     for (Integer offset : {0, 1, 2}) {
-      test::ScratchFolder dir;
+      testing::ScratchFolder dir;
       auto model = DevelopedSail(
           {.npanelBar = c.npanelBar, .bottomPanels = c.bottomPanels, .centralOffset = offset});
       const Integer n = model->layout.HeadPanels;
       ASSERT_EQ(n, 2 * c.npanelBar);
       // The sections in turn give the panels in the order both writers use.
       std::vector<std::pair<PanelGroup, int>> order, reference;
-      for (const PanelSlot& s : test::AllPanels(*model)) order.emplace_back(s.group, s.i);
-      for (const plot_test::PanelRef& r : plot_test::WritingOrder(*model, n))
+      for (const PanelSlot& s : testing::AllPanels(*model)) order.emplace_back(s.group, s.i);
+      for (const testing::PanelRef& r : testing::WritingOrder(*model, n))
         reference.emplace_back(r.group, r.i);
       EXPECT_EQ(order, reference);
 
@@ -102,7 +103,7 @@ struct OlderSet {
 // A second save replaces the whole set: the older panel files it does not
 // name go (a link itself, never its target), what is not a panel file stays.
 TEST(DxfFiles, ASaveReplacesTheOlderSet) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   const OlderSet set;
   set.PutInto(dir.path());
   std::ofstream(dir / "outside.txt") << "target";
@@ -118,9 +119,9 @@ TEST(DxfFiles, ASaveReplacesTheOlderSet) {
   EXPECT_EQ(FilesIn(dir.path()), expected);  // hdlu05..08, hdle05..08, mdce00 ... gone
   EXPECT_TRUE(expected.count("hdlu04.dxf") && !expected.count("hdlu05.dxf"));
   EXPECT_FALSE(expected.count("mdce00.dxf"));
-  EXPECT_EQ(test::ReadBytes(dir / "outside.txt"), "target");
+  EXPECT_EQ(testing::ReadBytes(dir / "outside.txt"), "target");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "hdle02.dxf")));
-  EXPECT_EQ(test::ReadBytes(dir / "sub" / "hdlu03.dxf"), "deeper");
+  EXPECT_EQ(testing::ReadBytes(dir / "sub" / "hdlu03.dxf"), "deeper");
 }
 
 // A name held by a FIFO or a folder is refused before anything is written.
@@ -128,7 +129,7 @@ TEST(DxfFiles, ATargetThatIsNoFileChangesNothing) {
   const testing::Watchdog guard(std::chrono::seconds(20), "a DXF save beside a FIFO");
   for (const bool fifo : {true, false}) {
     SCOPED_TRACE(fifo ? "a FIFO" : "a folder");
-    test::ScratchFolder dir;
+    testing::ScratchFolder dir;
     const OlderSet set;
     set.PutInto(dir.path());
     const std::string name = fifo ? "hdlu02.dxf" : "clft03.dxf";
@@ -138,27 +139,27 @@ TEST(DxfFiles, ATargetThatIsNoFileChangesNothing) {
     } else {
       fs::create_directory(dir / name);
     }
-    const auto before = test::Snapshot(dir.path());
-    const std::vector<test::Reported> reports = SaveDxf(*set.newer, dir.path());
+    const auto before = testing::Snapshot(dir.path());
+    const std::vector<testing::Reported> reports = SaveDxf(*set.newer, dir.path());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].fileName, name);
     EXPECT_EQ(reports[0].text, kNotARegularFileText);
-    EXPECT_EQ(test::Snapshot(dir.path()), before);
+    EXPECT_EQ(testing::Snapshot(dir.path()), before);
   }
 }
 
 TEST(DxfFiles, AFullDiskLeavesTheFolderAsItWas) {
-  test::SmallFileSystem small(1024 * 1024);
+  testing::SmallFileSystem small(1024 * 1024);
   if (!small.mounted()) GTEST_SKIP() << small.why();
   const OlderSet set;
   set.PutInto(small.path());
   small.FillLeaving(64 * 1024);  // less than the new set
-  const auto before = test::Snapshot(small.path());
-  const std::vector<test::Reported> reports = SaveDxf(*set.newer, small.path());
+  const auto before = testing::Snapshot(small.path());
+  const std::vector<testing::Reported> reports = SaveDxf(*set.newer, small.path());
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].text, FileError(ENOSPC).Description());
   EXPECT_TRUE(IsPanelFileName(reports[0].fileName)) << reports[0].fileName;
-  EXPECT_EQ(test::Snapshot(small.path()), before);
+  EXPECT_EQ(testing::Snapshot(small.path()), before);
 }
 
 // The system calls of a save, of which the one numbered `at` (from 0) of
@@ -200,10 +201,10 @@ FileCalls FailingCall(const std::string& call, int at, int error) {
 // that is what it holds. No temporary file stays.
 TEST(DxfFiles, AFailureAtEachStep) {
   const OlderSet set;
-  test::ScratchFolder reference;
+  testing::ScratchFolder reference;
   ASSERT_TRUE(SaveDxf(*set.newer, reference.path()).empty());
   const std::vector<std::string> names = ExpectedFiles(*set.newer);
-  const auto newBytes = test::Snapshot(reference.path());
+  const auto newBytes = testing::Snapshot(reference.path());
   struct Case {
     const char* call;
     int at;
@@ -214,15 +215,15 @@ TEST(DxfFiles, AFailureAtEachStep) {
                         {"fsync", 0, EIO}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.call) + " " + std::to_string(c.at));
-    test::ScratchFolder dir;
+    testing::ScratchFolder dir;
     set.PutInto(dir.path());
-    const auto before = test::Snapshot(dir.path());
-    const std::vector<test::Reported> reports = SaveDxf(*set.newer, dir.path(), FailingCall(c.call, c.at, c.error));
+    const auto before = testing::Snapshot(dir.path());
+    const std::vector<testing::Reported> reports = SaveDxf(*set.newer, dir.path(), FailingCall(c.call, c.at, c.error));
     ASSERT_EQ(reports.size(), 1u);
     const std::string& text = reports[0].text;
     const std::string reason = FileError(c.error).Description();
-    const auto after = test::Snapshot(dir.path());
-    EXPECT_TRUE(test::TemporaryFiles(dir.path()).empty());
+    const auto after = testing::Snapshot(dir.path());
+    EXPECT_TRUE(testing::TemporaryFiles(dir.path()).empty());
     const std::string call = c.call;
     if (call == "renameat" && c.at > 0) {
       EXPECT_EQ(reports[0].fileName, names[5]);
@@ -258,13 +259,13 @@ TEST(DxfFiles, AFailureAtEachStep) {
 // A folder moved while the files are written: nothing is put into it, its
 // temporary files go, and the message says what happened.
 TEST(DxfFiles, AFolderMovedDuringTheSave) {
-  test::ScratchFolder parent;
+  testing::ScratchFolder parent;
   const fs::path folder = parent / "sails";
   const fs::path moved = parent / "moved";
   fs::create_directory(folder);
   const OlderSet set;
   set.PutInto(folder);
-  const auto before = test::Snapshot(folder);
+  const auto before = testing::Snapshot(folder);
   FileCalls calls = SystemFileCalls();
   auto first = std::make_shared<bool>(true);
   calls.write = [=](int fd, const void* bytes, std::size_t n) {
@@ -272,21 +273,21 @@ TEST(DxfFiles, AFolderMovedDuringTheSave) {
     *first = false;
     return ::write(fd, bytes, n);
   };
-  const std::vector<test::Reported> reports = SaveDxf(*set.newer, folder, calls);
+  const std::vector<testing::Reported> reports = SaveDxf(*set.newer, folder, calls);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].fileName, folder.string());
   EXPECT_EQ(reports[0].text, "The folder " + folder.string() + " was moved or removed during the save");
   EXPECT_FALSE(fs::exists(folder));
-  EXPECT_EQ(test::Snapshot(moved), before);
+  EXPECT_EQ(testing::Snapshot(moved), before);
 }
 
 // A folder that cannot be opened is one report under its own path.
 TEST(DxfFiles, AFolderThatIsNoneIsOneReport) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   std::ofstream(dir / "plain") << "x";
   auto model = DevelopedSail({});
   for (const auto& [folder, error] : {std::pair{dir / "plain", ENOTDIR}, std::pair{dir / "missing", ENOENT}}) {
-    const std::vector<test::Reported> reports = SaveDxf(*model, folder);
+    const std::vector<testing::Reported> reports = SaveDxf(*model, folder);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].fileName, folder.string());
     EXPECT_EQ(reports[0].text, FileError(error).Description());
@@ -295,11 +296,11 @@ TEST(DxfFiles, AFolderThatIsNoneIsOneReport) {
 }
 
 TEST(DxfFiles, RecordsOfOnePanelFile) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   auto model = DevelopedSail({});
   ASSERT_TRUE(SaveDxf(*model, dir.path()).empty());
-  const std::string bytes = test::ReadBytes(dir / "hdlu01.dxf");
-  const std::vector<std::string> lines = test::CrLfLines(bytes);
+  const std::string bytes = testing::ReadBytes(dir / "hdlu01.dxf");
+  const std::vector<std::string> lines = testing::CrLfLines(bytes);
   ASSERT_GT(lines.size(), 10u);
   EXPECT_EQ(lines[0], "999");
   EXPECT_EQ(lines[1], "Vantrel6  / NEW_SPI / unit is mm");
@@ -315,44 +316,21 @@ TEST(DxfFiles, RecordsOfOnePanelFile) {
   EXPECT_EQ(bytes.substr(bytes.find("ENTITIES\r\n") + 10, label.text().size()), label.text());
 }
 
-// ezdxf reads every file of a save back: no audit error, eight polylines on
-// layer 1 (six label glyphs and the sewing line in colour 5, the cut outline
-// in colour 1), 3-D polylines never flagged closed, z = 0.
-const char* kReader = R"PY(
-import sys, os, ezdxf
-folder = sys.argv[1]
-for name in sorted(os.listdir(folder)):
-    if not name.endswith('.dxf'):
-        continue
-    doc = ezdxf.readfile(os.path.join(folder, name))
-    audit = doc.audit()
-    print('FILE', name, int(audit.has_errors))
-    for e in doc.modelspace():
-        if e.dxftype() != 'POLYLINE':
-            print('ENTITY', e.dxftype())
-            continue
-        print('POLY', e.dxf.layer, e.dxf.color, e.dxf.flags, len(e.vertices))
-        for v in e.vertices:
-            x, y, z = v.dxf.location
-            print('V %.4f %.4f %.4f' % (x, y, z))
-)PY";
-
 struct DxfPoly {
   std::string layer;
   int colour = 0, flags = 0;
   std::vector<std::array<double, 3>> v;
 };
 
+// Each DXF file of a folder as ezdxf reads it, and whether its audit found errors.
 std::map<std::string, std::vector<DxfPoly>> ReadWithEzdxf(const fs::path& folder,
                                                          std::map<std::string, int>& auditErrors) {
-  const fs::path script = folder.parent_path() / (folder.filename().string() + "-read.py");
-  std::ofstream(script) << kReader;
-  const fs::path out = folder.parent_path() / (folder.filename().string() + "-read.txt");
-  const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + folder.string() +
-                          "' > '" + out.string() + "' 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << test::ReadBytes(out);
+  // Debian's Python, which has Debian's ezdxf.
+  const testing::ReaderRun read = testing::RunOutsideReader(
+      {"/usr/bin/python3", VN6_TESTS_DIR "/plotter/read_dxf.py", folder.string()});
+  EXPECT_EQ(read.status, 0) << read.err;
   std::map<std::string, std::vector<DxfPoly>> files;
-  std::istringstream in(test::ReadBytes(out));
+  std::istringstream in(read.out);
   std::string word, current;
   while (in >> word) {
     if (word == "FILE") {
@@ -375,8 +353,6 @@ std::map<std::string, std::vector<DxfPoly>> ReadWithEzdxf(const fs::path& folder
       ADD_FAILURE() << current << ": " << word << rest;
     }
   }
-  fs::remove(script);
-  fs::remove(out);
   return files;
 }
 
@@ -387,7 +363,7 @@ double Tol(Single v) { return 5.1e-5 + std::fabs(v) * 5e-7; }
 using PointList = std::vector<std::array<double, 2>>;
 std::map<std::string, std::pair<PointList, PointList>> CarlsonPoints(const fs::path& file) {
   std::map<std::string, std::pair<PointList, PointList>> records;
-  const std::vector<std::string> lines = test::CrLfLines(test::ReadBytes(file));
+  const std::vector<std::string> lines = testing::CrLfLines(testing::ReadBytes(file));
   for (std::size_t k = 1; k < lines.size();) {
     if (lines[k].rfind("panel,", 0) != 0) break;
     auto& rec = records[lines[k].substr(6, 6)];
@@ -401,18 +377,22 @@ std::map<std::string, std::pair<PointList, PointList>> CarlsonPoints(const fs::p
   return records;
 }
 
+// ezdxf reads every file of a save back: no audit error, eight polylines on
+// layer 1 (six label glyphs and the sewing line in colour 5, the cut outline
+// in colour 1), 3-D polylines never flagged closed, z = 0.
+
 TEST(DxfFiles, ReadBackByEzdxfAndSameAsCarlson) {
   for (Integer offset : {0, 1, 2}) {
-    test::ScratchFolder dir;
+    testing::ScratchFolder dir;
     auto model = DevelopedSail({.centralOffset = offset});
     SaveDxf(*model, dir.path());
-    test::ScratchFolder carlsonDir;
+    testing::ScratchFolder carlsonDir;
     F_plot(*model, carlsonDir / "NEW_SPI.vp6", 8, '.', nullptr);
     const auto carlson = CarlsonPoints(carlsonDir / "NEW_SPI.vp6");
     std::map<std::string, int> audit;
     const auto files = ReadWithEzdxf(dir.path(), audit);
     ASSERT_EQ(files.size(), ExpectedFiles(*model).size());
-    for (const PanelSlot& s : test::AllPanels(*model)) {
+    for (const PanelSlot& s : testing::AllPanels(*model)) {
       const std::string file = s.name + ".dxf";
       SCOPED_TRACE(file);
       ASSERT_EQ(files.count(file), 1u);

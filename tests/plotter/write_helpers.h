@@ -12,7 +12,7 @@
 #include "plotter/cutting_file.h"
 #include "tests/support/scratch_files.h"
 
-namespace vn6::test {
+namespace vn6::testing {
 
 // The lines of a CR LF file; a line ended otherwise fails the test.
 inline std::vector<std::string> CrLfLines(const std::string& bytes) {
@@ -45,7 +45,7 @@ inline std::vector<PanelSlot> AllPanels(const SailModel& model) {
 using Reported = CuttingFileFailure;
 
 // A failure report that records every failure.
-inline FailureReport Recorder(std::vector<Reported>& into) {
+inline FailureReport FailureRecorder(std::vector<Reported>& into) {
   return [&into](const CuttingFileFailure& f) { into.push_back(f); };
 }
 
@@ -76,4 +76,4 @@ inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& 
   return entries;
 }
 
-}  // namespace vn6::test
+}  // namespace vn6::testing
