@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kFlushAt = 1 << 16;
 
-
 RuntimeError NotARegularFile() { return RuntimeError(kErrPathFileAccess, kNotARegularFileText); }
 
 // A link keeps pointing at the file it named: that file is the target.
@@ -48,6 +47,7 @@ mode_t CurrentUmask() {
         return static_cast<mode_t>(std::strtoul(at + 7, nullptr, 8)) & 0777;
     }
   }
+  // Without /proc only setting it tells it: set and put back at once.
   const mode_t mask = ::umask(022);
   ::umask(mask);
   return mask;
@@ -208,7 +208,7 @@ class FileGroup::Syncs {
 };
 
 FileGroup::FileGroup(const std::string& folder, const FileCalls& calls, int syncThreads)
-    : calls_(calls), folder_(folder.empty() ? "." : folder), syncThreads_(syncThreads) {
+    : calls_(calls), folder_(folder.empty() ? "." : folder) {
   dir_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct stat st {};
   if (dir_ < 0 || ::fstat(dir_, &st) != 0) {
@@ -224,7 +224,7 @@ FileGroup::FileGroup(const std::string& folder, const FileCalls& calls, int sync
   newMode_ = 0666 & ~CurrentUmask();
   std::random_device seed;
   random_ = (std::uint64_t(seed()) << 32) ^ seed();
-  if (syncThreads_ > 1) syncs_ = std::make_unique<Syncs>(calls_, syncThreads_);
+  if (syncThreads > 1) syncs_ = std::make_unique<Syncs>(calls_, syncThreads);
   output_ = std::make_unique<Output>(*this);
 }
 
@@ -434,6 +434,8 @@ OutputFile::OutputFile(const std::string& path, const FileCalls& calls) {
 OutputFile::~OutputFile() = default;
 
 void OutputFile::Write(std::string_view bytes) { out_->Write(bytes); }
+
+void OutputFile::WriteLine(std::string_view text) { out_->WriteLine(text); }
 
 void OutputFile::Commit() { group_->Commit(); }
 

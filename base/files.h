@@ -111,8 +111,6 @@ class FileGroup {
   // not be removed (to be added to the failure's message).
   std::string Discard();
 
-  const std::string& folder() const { return folder_; }
-
  private:
   struct File;
   class Output;
@@ -141,7 +139,6 @@ class FileGroup {
   File* current_ = nullptr;  // started, not yet finished
   std::vector<std::string> removals_;
   std::unique_ptr<Syncs> syncs_;
-  int syncThreads_;
   std::uint64_t random_;
 };
 
@@ -161,6 +158,7 @@ class OutputFile : public LineOutput {
   ~OutputFile() override;
 
   void Write(std::string_view bytes) override;
+  void WriteLine(std::string_view text) override;
   void Commit();
   // Removes the temporary file of a file given up; empty, or the text that
   // says it could not be removed (to be added to the failure's message).
