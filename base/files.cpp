@@ -154,6 +154,10 @@ class FileGroup::Syncs {
     const std::lock_guard lock(mutex_);
     queue_.push_back({fd, name});
   }
+  bool Pending() {
+    const std::lock_guard lock(mutex_);
+    return !queue_.empty();
+  }
   // The first failure so far (0 when none) and its file.
   int Failed(std::string& name) {
     const std::lock_guard lock(mutex_);
@@ -287,6 +291,10 @@ LineOutput& FileGroup::Start(const std::string& name, Target target) {
     if (fd >= 0) {
       file.fd = fd;
       file.temp = leaf;
+    } else if (errno == EMFILE && syncs_ && syncs_->Pending()) {
+      // The files waiting for their flush hold every descriptor we may
+      // have: flush them now and go on.
+      FlushPending();
     } else if (errno != EEXIST || attempt == 99) {
       Fail(errno, name);
     }
@@ -344,13 +352,15 @@ bool FileGroup::FolderMoved() const {
   return ::stat(folder_.c_str(), &st) != 0 || st.st_dev != dev_ || st.st_ino != ino_;
 }
 
+void FileGroup::FlushPending() {
+  syncs_->Stop(false);
+  std::string name;
+  if (const int e = syncs_->Failed(name)) Fail(e, name);
+}
+
 void FileGroup::Commit() {
   Finish();
-  if (syncs_) {
-    syncs_->Stop(false);
-    std::string name;
-    if (const int e = syncs_->Failed(name)) Fail(e, name);
-  }
+  if (syncs_) FlushPending();
   if (FolderMoved()) Fail(RuntimeError(kErrPathNotFound, Filled(kFolderMovedText, {folder_})), folder_, false);
   // From here on the folder changes: the new files first, so that a failure
   // leaves every file of the new save that is in place whole, then the older

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -248,6 +250,35 @@ TEST(OutputFile, ANameTooLongIsRefusedBeforeAnything) {
   EXPECT_EQ(dir.Entries(), 0);
   // The longest name is one the file system takes.
   EXPECT_NO_THROW(ReplaceFileContents(dir.File(std::string(static_cast<std::size_t>(nameMax), 'n')), "x"));
+}
+
+// A set of files larger than the descriptors we may hold still goes in
+// whole: the files waiting for their flush are flushed and closed first.
+TEST(FileGroup, MoreFilesThanDescriptors) {
+  ScratchFolder dir;
+  std::set<int> open;
+  for (const auto& e : fs::directory_iterator("/proc/self/fd")) open.insert(std::atoi(e.path().filename().c_str()));
+  // Room for the folder, the descriptor the listing used and a few files.
+  rlim_t limit = 0;
+  for (int free = 0; free < 6; ++limit)
+    if (!open.count(static_cast<int>(limit))) ++free;
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  struct rlimit few = saved;
+  few.rlim_cur = limit;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+  std::string failure;
+  try {
+    FileGroup group(dir.path().string(), SystemFileCalls(), 8);
+    for (int k = 0; k < 40; ++k) group.Start("f" + std::to_string(k)).WriteLine(std::to_string(k));
+    group.Commit();
+  } catch (const RuntimeError& e) {
+    failure = e.Description();
+  }
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(dir.Entries(), 40);
+  EXPECT_EQ(ReadBytes(dir.File("f39")), "39\r\n");
 }
 
 TEST(ReadRegularFile, BytesOfAFileAndRefusalsOfTheRest) {
