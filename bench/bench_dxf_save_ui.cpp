@@ -4,7 +4,8 @@
 // for the same bytes:
 //   disk:  every file to a temporary name, fdatasync on 8 threads, all
 //          renamed in, one fsync of the folder;
-//   tmpfs: every file written to a temporary name, closed and renamed in.
+//   tmpfs: every file written to a temporary name, closed and renamed in;
+// and the same bytes through the program's file routine alone.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -20,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/files.h"
 #include "bench/qt_application.h"
 #include "design/sail_model.h"
 #include "design/windows/create1.h"
@@ -170,9 +172,27 @@ void Floor(benchmark::State& state, bool tmpfs) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// The same bytes through the program's file routine alone, as the save puts
+// them in place: what the routine adds to the floor.
+void Routine(benchmark::State& state, bool tmpfs) {
+  const fs::path place = Place(tmpfs);
+  if (place.empty()) return state.SkipWithError("/dev/shm is not a tmpfs");
+  const std::map<std::string, std::string> files = SavedBytes();
+  if (files.size() != 255) return state.SkipWithError("the save did not give 255 files");
+  const Folder folder(place);
+  for (auto _ : state) {
+    vn6::FileGroup group(folder.path.string(), vn6::SystemFileCalls(), 8);
+    for (const auto& [name, bytes] : files) group.Check(name, vn6::FileGroup::Target::Entry);
+    for (const auto& [name, bytes] : files) group.Start(name, vn6::FileGroup::Target::Entry).Write(bytes);
+    group.Commit();
+  }
+}
+
 BENCHMARK_CAPTURE(DxfSave, disk, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Floor, disk, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Routine, disk, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DxfSave, tmpfs, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Floor, tmpfs, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Routine, tmpfs, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
