@@ -42,6 +42,12 @@ std::string ReadLine(Next&& next, int lineNumber) {
 
 std::string Trim(std::string_view text) { return std::string(TrimSpaces(text)); }
 
+// One end of a range as the reader's messages give it.
+std::string RangeEnd(Single v, int places) {
+  return FormatPattern(v, places == 0 ? "0" : "0." + std::string(places, '0'), '.');
+}
+
+
 // One numeric line of the file, checked against its range; a failure names
 // the line and what it holds.
 class NumberLine {
@@ -73,10 +79,11 @@ class NumberLine {
 
   Single Real() const { return ToSingleSaturated(ParseLeadingNumber(text_)); }
 
-  Single Real(Single lo, Single hi, const char* range) const {
+  Single Real(Single lo, Single hi, int places) const {
     const Single v = Real();
     if (!(v >= lo && v <= hi))
-      Fail(kErrInvalidProperty, "holds " + Trim(NumberText(v)) + ", outside " + range);
+      Fail(kErrInvalidProperty, "holds " + Trim(NumberText(v)) + ", outside " +
+                                    RangeEnd(lo, places) + " to " + RangeEnd(hi, places));
     return v;
   }
 
@@ -111,16 +118,23 @@ struct IntegerRange {
   Integer lo, hi;
   IntegerRule rule = IntegerRule::kRange;
 };
-constexpr IntegerRange BarRange(const BarSpec& bar) { return {bar.min, bar.max}; }
+constexpr IntegerRange BarRange(const DesignBar& bar) { return {bar.min, bar.max}; }
 
 // The range of a Single line: lo..hi, the ends as Singles (so a value written
-// as " .47" reads back inside 0.47 .. 1.3), and text, the range as the
-// reader's message gives it. A line without a text is not checked.
+// as " .47" reads back inside 0.47 .. 1.3), shown with places decimals in the
+// reader's message. A line without a range is not checked.
 struct SingleRange {
+  bool checked = false;
   Single lo = 0, hi = 0;
-  const char* text = nullptr;
+  int places = 0;
 };
 inline constexpr SingleRange kUnchecked{};
+constexpr SingleRange Checked(Single lo, Single hi, int places = 0) { return {true, lo, hi, places}; }
+
+// The foot-arc half-angle is read in radians, its bar counts hundredths.
+constexpr Single kLeastFootAngle = static_cast<Single>(kFootAngleBar.min / 100.0);
+constexpr Single kMostFootAngle = static_cast<Single>(kFootAngleBar.max / 100.0);
+static_assert(kLeastFootAngle == 0.47f && kMostFootAngle == 1.30f);
 
 struct NoRange {};  // a text line is taken as it is
 
@@ -197,9 +211,9 @@ constexpr auto kDataLines = std::make_tuple(
                 &M::fileImage, &FI::FileEllipticity, &R::FileEllipticity),
     IntegerLine(10, "vertical factor", BarRange(kVerticalFactorBar),
                 &M::sail, &SP::VerticalFactor, &R::VerticalFactor),
-    SingleLine(11, "foot roach", {kFootRoachBar.min, kFootRoachBar.max, "0 to 30"},
+    SingleLine(11, "foot roach", Checked(kFootRoachBar.min, kFootRoachBar.max),
                &M::sail, &SP::FootRoach, &R::FootRoach),
-    SingleLine(12, "half-angle of the foot arc", {0.47f, 1.30f, "0.47 to 1.30"},
+    SingleLine(12, "half-angle of the foot arc", Checked(kLeastFootAngle, kMostFootAngle, 2),
                &M::sail, &SP::FootAngle, &R::FootAngle),
     IntegerLine(13, "twist setting", BarRange(kTwistBar),
                 &M::fileImage, &FI::FileTwist, &R::FileTwist),
@@ -207,15 +221,16 @@ constexpr auto kDataLines = std::make_tuple(
                 &M::layout, &PL::Mitre1, &R::Mitre1),
     IntegerLine(15, "row of seam H2", {kMitre2Bar.min, kMitre2Bar.max, IntegerRule::kBelowSeamH1},
                 &M::layout, &PL::Mitre2, &R::Mitre2),
-    IntegerLine(16, "number of head panels", {6, 64, IntegerRule::kEven},
+    IntegerLine(16, "number of head panels",
+                {kFewestHeadPanels, kMostHeadPanels, IntegerRule::kEven},
                 &M::layout, &PL::HeadPanels, &R::HeadPanels),
-    IntegerLine(17, "central offset", {0, 2},
+    IntegerLine(17, "central offset", {kLeastCentralOffset, kMostCentralOffset},
                 &M::layout, &PL::CentralOffset, &R::CentralOffset),
     IntegerLine(18, "number of bottom panels", BarRange(kNpanv2Bar),
                 &M::layout, &PL::BottomPanels, &R::BottomPanels),
     SingleLine(19, "cloth width", kUnchecked,
                &M::cloth, &CP::ClothWidth, &R::ClothWidth),
-    SingleLine(20, "radial seam width", {5, 50, "5 to 50"},
+    SingleLine(20, "radial seam width", Checked(kLeastRadialSeam, kMostRadialSeam),
                &M::cloth, &CP::RadialSeamWidth, &R::RadialSeamWidth),
     FixedLine{21, kEndLine, true});
 
@@ -286,7 +301,8 @@ void Check(const FieldLine<Integer, Group>& l, const Lines& lines, SailDataRecor
 template <class Group>
 void Check(const FieldLine<Single, Group>& l, const Lines& lines, SailDataRecord& r) {
   const NumberLine number(lines[l.line], l.line, l.label);
-  r.*l.record = l.range.text ? number.Real(l.range.lo, l.range.hi, l.range.text) : number.Real();
+  const SingleRange& range = l.range;
+  r.*l.record = range.checked ? number.Real(range.lo, range.hi, range.places) : number.Real();
 }
 
 SailDataRecord CheckLines(const Lines& lines) {
@@ -348,27 +364,22 @@ void ApplySailDataRecord(SailModel& m, const SailDataRecord& r) {
 
 std::vector<BarSetting> OpenBarSettings(const SailDataRecord& r, Integer mitre2BarNow) {
   std::vector<BarSetting> s;
-  s.push_back({&kFootAngleBar, static_cast<Integer>(WholePart(r.FootAngle * 100.0 + 0.5))});
-  s.push_back({&kNpanelBar, ToInteger(r.HeadPanels / 2.0)});
+  auto set = [&](const DesignBar& bar) { s.push_back({&bar, bar.saved.ValueOf(r)}); };
+  set(kFootAngleBar);
+  set(kNpanelBar);
   // Setting H1 first would push H2 when the file's H1 lies within four rows
   // of the H2 bar; then H2 goes first, which cannot push H1 (the file keeps
   // its own rows four apart).
   if (r.Mitre1 > mitre2BarNow - 4) {
-    s.push_back({&kMitre2Bar, r.Mitre2});
-    s.push_back({&kMitre1Bar, r.Mitre1});
+    set(kMitre2Bar);
+    set(kMitre1Bar);
   } else {
-    s.push_back({&kMitre1Bar, r.Mitre1});
-    s.push_back({&kMitre2Bar, r.Mitre2});
+    set(kMitre1Bar);
+    set(kMitre2Bar);
   }
-  s.push_back({&kLluffBar, r.FileLuff});
-  s.push_back({&kLfootBar, r.FileFoot});
-  s.push_back({&kLleechBar, r.FileLeech});
-  s.push_back({&kGirthBar, r.FileGirth});
-  s.push_back({&kEllipBar, r.FileEllipticity});
-  s.push_back({&kVerticalFactorBar, r.VerticalFactor});
-  s.push_back({&kFootRoachBar, ToInteger(r.FootRoach)});
-  s.push_back({&kTwistBar, r.FileTwist});
-  s.push_back({&kNpanv2Bar, r.BottomPanels});
+  for (const DesignBar* bar : {&kLluffBar, &kLfootBar, &kLleechBar, &kGirthBar, &kEllipBar,
+                               &kVerticalFactorBar, &kFootRoachBar, &kTwistBar, &kNpanv2Bar})
+    set(*bar);
   return s;
 }
 

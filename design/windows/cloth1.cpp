@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "design/design_inputs.h"
 #include "design/sail_model.h"
 #include "design/windows/program.h"
 
@@ -46,15 +47,15 @@ void TakeClothBoxes(ClothParameters& cloth, std::string_view clothWidth,
     cloth.ClothWidth = BoxNumber(clothWidth);
   cloth.RadialSeamWidth = BoxNumber(radial);
   cloth.HorizontalSeamWidth = BoxNumber(horizontal);
-  if (cloth.RadialSeamWidth < 5) {
-    cloth.RadialSeamWidth = 5;
-  } else if (cloth.RadialSeamWidth > 50) {
-    cloth.RadialSeamWidth = 50;
+  if (cloth.RadialSeamWidth < kLeastRadialSeam) {
+    cloth.RadialSeamWidth = kLeastRadialSeam;
+  } else if (cloth.RadialSeamWidth > kMostRadialSeam) {
+    cloth.RadialSeamWidth = kMostRadialSeam;
   }
   if (cloth.HorizontalSeamWidth < cloth.RadialSeamWidth) {
     cloth.HorizontalSeamWidth = cloth.RadialSeamWidth;
-  } else if (cloth.HorizontalSeamWidth > 60) {
-    cloth.HorizontalSeamWidth = 60;
+  } else if (cloth.HorizontalSeamWidth > kMostHorizontalSeam) {
+    cloth.HorizontalSeamWidth = kMostHorizontalSeam;
   }
 }
 

@@ -28,77 +28,18 @@ constexpr Color kOrange = Rgb(255, 128, 0);
 constexpr const char* kDevelopCaptions[2] = {"Development", "D\xC3\xA9veloppement"};
 constexpr const char* kQuitCaptions[2] = {"Quit", "Quitter"};
 
-void DesignBar(ScrollBar& bar, const BarSpec& spec) {
-  bar.SetMin(spec.min);
-  bar.SetMax(spec.max);
-  bar.SetSmallChange(spec.smallChange);
-  bar.SetLargeChange(spec.largeChange);
-  bar.SetValue(spec.newSail);
+void SetUpBar(ScrollBar& bar, const DesignBar& design) {
+  bar.SetMin(design.min);
+  bar.SetMax(design.max);
+  bar.SetSmallChange(design.smallChange);
+  bar.SetLargeChange(design.largeChange);
+  bar.SetValue(design.newSail);
 }
 
 }  // namespace
 
 Create1::Create1(Program& program) : Form(program.services(), "create1"), program_(program) {
-  LluffScroll.onChange = [this] {
-    CheckAllLimits();
-    RefreshEditor();
-  };
-  LleechScroll.onChange = [this] {
-    CheckLeech();
-    RefreshEditor();
-  };
-  LfootScroll.onChange = [this] {
-    CheckFoot();
-    CheckGirth();
-    RefreshEditor();
-  };
-  Girth1Scroll.onChange = [this] {
-    CheckGirth();
-    RefreshEditor();
-  };
-  HScroll1.onChange = [this] {
-    model().sail.VerticalFactor = HScroll1.Value();
-    RefreshEditor();
-  };
-  HScroll2.onChange = [this] {
-    model().sail.FootRoach = HScroll2.Value();
-    RefreshEditor();
-  };
-  TwistScroll.onChange = [this] {
-    model().sail.TwistFactor = static_cast<Single>(TwistScroll.Value() / 100.0);
-    RefreshEditor();
-  };
-  HScroll4.onChange = [this] {
-    SailParameters& sail = model().sail;
-    sail.FootAngle = static_cast<Single>(HScroll4.Value() / 100.0);
-    sail.FootDepth = FootDepthOf(sail.FootAngle);
-    RefreshEditor();
-  };
-  EllipScroll.onChange = [this] {
-    model().sail.EllipticityFactor = static_cast<Single>(EllipScroll.Value() / 100.0 - 0.1);
-    RefreshEditor();
-  };
-  // The two seams stay at least four rows apart: each pushes the other.
-  Mitre1Scroll.onChange = [this] {
-    if (Mitre1Scroll.Value() > Mitre2Scroll.Value() - 4)
-      Mitre2Scroll.SetValue(static_cast<Integer>(Mitre1Scroll.Value() + 4));
-    model().layout.Mitre1 = Mitre1Scroll.Value();
-    RefreshEditor();
-  };
-  Mitre2Scroll.onChange = [this] {
-    if (Mitre2Scroll.Value() < Mitre1Scroll.Value() + 4)
-      Mitre1Scroll.SetValue(static_cast<Integer>(Mitre2Scroll.Value() - 4));
-    model().layout.Mitre2 = Mitre2Scroll.Value();
-    RefreshEditor();
-  };
-  NpanelScroll.onChange = [this] {
-    model().layout.HeadPanels = static_cast<Integer>(2 * NpanelScroll.Value());
-    RefreshEditor();
-  };
-  Npanv2Scroll.onChange = [this] {
-    model().layout.BottomPanels = Npanv2Scroll.Value();
-    RefreshEditor();
-  };
+  for (const EditorBar& b : DesignBars()) b.bar->onChange = [this, b] { ChangeOfBar(b); };
 
   SailName.onKeyPress = [this](Integer& key) {
     if (key == 13) CommitSailName();
@@ -135,7 +76,7 @@ void Create1::Design() {
   SetFontSize(8.25f);
   SetFontBold(true);
 
-  for (const auto& [spec, bar] : DesignBars()) DesignBar(*bar, *spec);
+  for (const EditorBar& b : DesignBars()) SetUpBar(*b.bar, *b.design);
   LluffScroll.SetWidth(255);
   LleechScroll.SetWidth(255);
   LfootScroll.SetHeight(255);
@@ -192,28 +133,10 @@ void Create1::SetNewSailDefaults() {
   m.sail.SailFileName = kNewSailName;
   SailName.SetText(m.sail.SailFileName);
   CommitSailName();
-  m.sail.FootAngle = kNewSailFootAngle;
-  HScroll4.SetValue(ToInteger(m.sail.FootAngle * 100.0));
-  m.sail.FootDepth = FootDepthOf(kNewSailFootAngle);
-  m.layout.HeadPanels = 8;
-  NpanelScroll.SetValue(static_cast<Integer>(m.layout.HeadPanels / 2));
-  m.layout.BottomPanels = kNpanv2Bar.newSail;
-  Npanv2Scroll.SetValue(kNpanv2Bar.newSail);
-  m.layout.Mitre1 = kMitre1Bar.newSail;
-  Mitre1Scroll.SetValue(kMitre1Bar.newSail);
-  m.layout.Mitre2 = kMitre2Bar.newSail;
-  Mitre2Scroll.SetValue(kMitre2Bar.newSail);
-  LluffScroll.SetValue(kLluffBar.newSail);
-  LleechScroll.SetValue(kLleechBar.newSail);
-  LfootScroll.SetValue(kLfootBar.newSail);
-  Girth1Scroll.SetValue(kGirthBar.newSail);
-  m.sail.EllipticityFactor = 0.1f;
-  EllipScroll.SetValue(kEllipBar.newSail);
-  m.sail.VerticalFactor = kVerticalFactorBar.newSail;
-  HScroll1.SetValue(kVerticalFactorBar.newSail);
-  HScroll2.SetValue(kFootRoachBar.newSail);
-  m.sail.TwistFactor = 0.06f;
-  TwistScroll.SetValue(kTwistBar.newSail);
+  for (const DesignBar& d : kDesignBars) {
+    if (d.newSailStores) d.change(m, d.newSail);
+    BarOf(d).SetValue(d.newSail);
+  }
   m.cloth.RadialSeamWidth = kNewSailRadialSeam;
   m.cloth.HorizontalSeamWidth = kNewSailHorizontalSeam;
   m.cloth.ClothHorizontal = kDefaultClothHorizontal;
@@ -266,6 +189,30 @@ void Create1::CheckAllLimits() {
   CheckLeech();
   CheckFoot();
   CheckGirth();
+}
+
+void Create1::CheckFootAndGirth() {
+  CheckFoot();
+  CheckGirth();
+}
+
+void Create1::PushSeamH2() {
+  if (Mitre1Scroll.Value() > Mitre2Scroll.Value() - 4)
+    Mitre2Scroll.SetValue(static_cast<Integer>(Mitre1Scroll.Value() + 4));
+}
+
+void Create1::PushSeamH1() {
+  if (Mitre2Scroll.Value() < Mitre1Scroll.Value() + 4)
+    Mitre1Scroll.SetValue(static_cast<Integer>(Mitre2Scroll.Value() - 4));
+}
+
+// A bar's Change: its rule (which may move other bars, each running its own
+// Change at once), then the model takes the value the bar shows, then the
+// refresh.
+void Create1::ChangeOfBar(const EditorBar& b) {
+  if (b.rule) (this->*b.rule)();
+  if (b.design->change) b.design->change(model(), b.bar->Value());
+  RefreshEditor();
 }
 
 void Create1::CommitSailName() {
@@ -486,25 +433,26 @@ std::string Create1::NameFromChosenTitle() {
   }
 }
 
-std::array<std::pair<const BarSpec*, ScrollBar*>, 13> Create1::DesignBars() {
-  return {{{&kLluffBar, &LluffScroll},
-           {&kLleechBar, &LleechScroll},
-           {&kLfootBar, &LfootScroll},
-           {&kGirthBar, &Girth1Scroll},
-           {&kVerticalFactorBar, &HScroll1},
-           {&kFootRoachBar, &HScroll2},
-           {&kTwistBar, &TwistScroll},
-           {&kFootAngleBar, &HScroll4},
-           {&kEllipBar, &EllipScroll},
-           {&kMitre1Bar, &Mitre1Scroll},
-           {&kMitre2Bar, &Mitre2Scroll},
-           {&kNpanelBar, &NpanelScroll},
-           {&kNpanv2Bar, &Npanv2Scroll}}};
+std::array<Create1::EditorBar, 13> Create1::DesignBars() {
+  static_assert(kDesignBarCount == 13);
+  return {{{&kFootAngleBar, &HScroll4, nullptr},
+           {&kNpanelBar, &NpanelScroll, nullptr},
+           {&kNpanv2Bar, &Npanv2Scroll, nullptr},
+           {&kMitre1Bar, &Mitre1Scroll, &Create1::PushSeamH2},
+           {&kMitre2Bar, &Mitre2Scroll, &Create1::PushSeamH1},
+           {&kLluffBar, &LluffScroll, &Create1::CheckAllLimits},
+           {&kLleechBar, &LleechScroll, &Create1::CheckLeech},
+           {&kLfootBar, &LfootScroll, &Create1::CheckFootAndGirth},
+           {&kGirthBar, &Girth1Scroll, &Create1::CheckGirth},
+           {&kEllipBar, &EllipScroll, nullptr},
+           {&kVerticalFactorBar, &HScroll1, nullptr},
+           {&kFootRoachBar, &HScroll2, nullptr},
+           {&kTwistBar, &TwistScroll, nullptr}}};
 }
 
-ScrollBar& Create1::BarOf(const BarSpec& spec) {
-  for (const auto& [s, bar] : DesignBars())
-    if (s == &spec) return *bar;
+ScrollBar& Create1::BarOf(const DesignBar& design) {
+  for (const EditorBar& b : DesignBars())
+    if (b.design == &design) return *b.bar;
   Raise(kErrInvalidCall);
 }
 
@@ -563,18 +511,10 @@ void Create1::OpenCommand() {
 void Create1::SaveDataCommand() {
   FileCommandStart();
   SailModel& m = model();
-  m.fileImage.FileLuff = LluffScroll.Value();
-  m.fileImage.FileFoot = LfootScroll.Value();
-  m.fileImage.FileLeech = LleechScroll.Value();
-  m.fileImage.FileGirth = Girth1Scroll.Value();
-  m.fileImage.FileEllipticity = EllipScroll.Value();
-  m.sail.VerticalFactor = HScroll1.Value();
-  m.sail.FootRoach = HScroll2.Value();
-  m.fileImage.FileTwist = TwistScroll.Value();
-  m.sail.FootAngle = static_cast<Single>(HScroll4.Value() / 100.0);
-  m.layout.Mitre1 = Mitre1Scroll.Value();
-  m.layout.Mitre2 = Mitre2Scroll.Value();
-  m.layout.HeadPanels = static_cast<Integer>(2 * NpanelScroll.Value());
+  SailDataRecord bars = SailDataFromModel(m);
+  for (const EditorBar& b : DesignBars())
+    if (b.design->saved.Store) b.design->saved.Store(bars, b.bar->Value());
+  ApplySailDataRecord(m, bars);
   try {
     FileDialog& dialog = CMDialog1();
     dialog.SetCancelError(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design/compute_sail.h"
+#include "design/design_inputs.h"
 #include "design/windows/create1.h"
 #include "design/windows/menu1.h"
 #include "design/windows/program.h"
@@ -38,8 +39,13 @@ Layup1::Layup1(Program& program) : Form(program.services(), "layup1"), program_(
 
 Layup1::~Layup1() = default;
 
-Integer Layup1::HeldCentralOffset(Integer offset) { return std::clamp<Integer>(offset, 0, 2); }
-Integer Layup1::HeldBottomPanels(Integer panels) { return std::clamp<Integer>(panels, 3, 30); }
+Integer Layup1::HeldCentralOffset(Integer offset) {
+  return std::clamp(offset, kLeastCentralOffset, kMostCentralOffset);
+}
+// The editor's bottom-panel bar has the same range.
+Integer Layup1::HeldBottomPanels(Integer panels) {
+  return std::clamp(panels, kNpanv2Bar.min, kNpanv2Bar.max);
+}
 
 void Layup1::Design() {
   SetCaption("Lay-up");
@@ -53,17 +59,18 @@ void Layup1::Design() {
   picture1_.SetBackColor(kWindowBackground);
   picture1_.SetForeColor(kWindowText);
 
-  hScroll1_.SetMin(0);
-  hScroll1_.SetMax(2);
+  hScroll1_.SetMin(kLeastCentralOffset);
+  hScroll1_.SetMax(kMostCentralOffset);
   hScroll1_.SetSmallChange(1);
   hScroll1_.SetLargeChange(1);
   hScroll1_.SetValue(Integer{1});
   hScroll1_.SetHeight(252);
   label2_.SetBackColor(kWindowBackground);
 
-  // 30 at the top end, 3 at the bottom: moving the thumb up adds panels.
-  vScroll1_.SetMin(30);
-  vScroll1_.SetMax(3);
+  // The most at the top end, the fewest at the bottom: moving the thumb up
+  // adds panels.
+  vScroll1_.SetMin(kNpanv2Bar.max);
+  vScroll1_.SetMax(kNpanv2Bar.min);
   vScroll1_.SetSmallChange(1);
   vScroll1_.SetLargeChange(4);
   vScroll1_.SetValue(Integer{6});

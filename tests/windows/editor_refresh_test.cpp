@@ -241,7 +241,7 @@ TEST_F(EditorRefresh, NewAfterMovedBarsGivesTheNewSail) {
   EXPECT_GT(e.RefreshCount(), refreshes);
   struct {
     ScrollBar* bar;
-    const BarSpec& spec;
+    const DesignBar& spec;
   } bars[] = {{&e.LluffScroll, kLluffBar},   {&e.LleechScroll, kLleechBar},
               {&e.LfootScroll, kLfootBar},   {&e.Girth1Scroll, kGirthBar},
               {&e.HScroll4, kFootAngleBar},  {&e.NpanelScroll, kNpanelBar},
