@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Sails, BuildWideHorizontalSeam,
 TEST(BuildGroups, NeighboursFitAlongTheirSeams) {
   for (Integer c : {0, 1, 2}) {
     for (Integer bar : {3, 4, 16, 32}) {
-      SCOPED_TRACE(testing::Message() << "offset " << c << " N " << 2 * bar);
+      SCOPED_TRACE(::testing::Message() << "offset " << c << " N " << 2 * bar);
       auto model = DevelopedSail({.npanelBar = bar, .bottomPanels = 7, .centralOffset = c});
       const SailModel& m = *model;
       const Integer n = m.layout.HeadPanels;
@@ -429,7 +429,7 @@ TEST(BuildGroups, CornerCentrePiecesKeepTheirUnmovedCorners) {
     auto model = DevelopedSail({.centralOffset = c});
     for (PanelGroup g : {PanelGroup::TackFanCentre, PanelGroup::ClewFanCentre}) {
       const BuiltPanel p = BuildPanel(g, 0, *model, 8);
-      SCOPED_TRACE(testing::Message() << p.name << " offset " << c);
+      SCOPED_TRACE(::testing::Message() << p.name << " offset " << c);
       ASSERT_EQ(p.cut.size(), 6u);
       EXPECT_EQ(p.cut[4], p.sewing.back());  // Q5 is the corner P5 = P1
       const bool tackOffset1 = g == PanelGroup::TackFanCentre && c == 1;

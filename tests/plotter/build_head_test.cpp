@@ -31,7 +31,7 @@ void CheckHeadGroups(const SailModel& model) {
   for (bool leech : {false, true}) {
     const PanelGroup group = leech ? PanelGroup::HeadLeech : PanelGroup::HeadLuff;
     for (int i = 1; i <= n; i += 2) {
-      SCOPED_TRACE(testing::Message() << (leech ? "hdle " : "hdlu ") << i);
+      SCOPED_TRACE(::testing::Message() << (leech ? "hdle " : "hdlu ") << i);
       const BuiltPanel p = BuildPanel(group, i, model, n);
       EXPECT_EQ(p.name, Name(leech ? "hdle" : "hdlu", i / 2 + 1));
       ASSERT_EQ(p.sewing.size(), static_cast<std::size_t>(m + 1));
