@@ -20,7 +20,11 @@ constexpr std::size_t kFlushAt = 1 << 16;
 
 const FileCalls kSystemCalls = {::write, ::fsync, ::close, ::rename, ::unlink};
 
-RuntimeError NotARegularFile() { return RuntimeError(kErrPathFileAccess, kNotARegularFileText); }
+constexpr TextForms kLargerThan{"File larger than {} bytes", "Fichier de plus de {} octets"};
+constexpr TextForms kTemporaryLeft{"{}; the temporary file {} could not be removed ({})",
+                                   "{} ; le fichier temporaire {} n'a pas pu être supprimé ({})"};
+
+RuntimeError NotARegularFile() { return RuntimeError(kErrPathFileAccess, OwnText(kNotARegularFile)); }
 
 // A link keeps pointing at the file it named: that file is the target.
 std::string Resolved(const std::string& path) {
@@ -115,22 +119,25 @@ void OutputFile::Commit() {
   temp_.clear();
 }
 
-void OutputFile::Fail(int error) {
-  RuntimeError e = FileError(error);
-  const std::string note = Discard();
-  if (note.empty()) throw e;
-  throw RuntimeError(e.Number(), e.Description() + note);
+RuntimeError WithLeftBehind(const RuntimeError& failure, const LeftBehind& left) {
+  if (left.empty()) return failure;
+  return RuntimeError(failure.Number(),
+                      OwnText(kTemporaryLeft, {failure.Text(), left.path, SystemText(left.error)}));
 }
 
-std::string OutputFile::Discard() {
+void OutputFile::Fail(int error) {
+  const RuntimeError e = FileError(error);
+  throw WithLeftBehind(e, Discard());
+}
+
+LeftBehind OutputFile::Discard() {
   if (fd_ >= 0) {
     calls_.close(fd_);
     fd_ = -1;
   }
-  std::string note;
+  LeftBehind note;
   if (!temp_.empty()) {
-    if (calls_.unlink(temp_.c_str()) != 0 && errno != ENOENT)
-      note = "; the temporary file " + temp_ + " could not be removed (" + std::strerror(errno) + ")";
+    if (calls_.unlink(temp_.c_str()) != 0 && errno != ENOENT) note = {temp_, errno};
     note_ = note;
   }
   temp_.clear();
@@ -145,10 +152,9 @@ void WriteWholeFile(const std::string& path, const std::function<void(LineOutput
     write(file);
     file.Commit();
   } catch (const std::exception& e) {
-    const std::string note = file.Discard();
+    const LeftBehind note = file.Discard();
     if (note.empty()) throw;
-    const RuntimeError error = ErrorOf(e);
-    throw RuntimeError(error.Number(), error.Description() + note);
+    throw WithLeftBehind(ErrorOf(e), note);
   }
 }
 
@@ -168,8 +174,7 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) throw FileError(errno);
   if (!S_ISREG(st.st_mode)) throw NotARegularFile();
-  const RuntimeError tooLarge(kErrPathFileAccess,
-                              "File larger than " + std::to_string(maxBytes) + " bytes");
+  const RuntimeError tooLarge(kErrPathFileAccess, OwnText(kLargerThan, {std::to_string(maxBytes)}));
   if (static_cast<std::size_t>(st.st_size) > maxBytes) throw tooLarge;
   std::string bytes;
   char chunk[8192];

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/errors.h"
+#include "base/own_texts.h"
+
 namespace vn6 {
 
 // Where the lines of a file go: an output file, or text in memory.
@@ -40,6 +43,17 @@ struct FileCalls {
 };
 const FileCalls& SystemFileCalls();
 
+// A temporary file that could not be removed, and the system's reason.
+struct LeftBehind {
+  std::string path;
+  int error = 0;
+  bool empty() const { return path.empty(); }
+};
+
+// failure, told with the temporary file it left behind (failure itself when
+// none stayed).
+RuntimeError WithLeftBehind(const RuntimeError& failure, const LeftBehind& left);
+
 // A file written whole or not at all: the bytes go to a temporary file
 // (".vn6-XXXXXX") in the target's folder, which replaces the target only at
 // Commit, once every byte is written and the file closed. Until then nothing
@@ -65,12 +79,12 @@ class OutputFile : public LineOutput {
 
   void Write(std::string_view bytes) override;
   void Commit();
-  // Removes the temporary file of a file given up; empty, or the text that
-  // says it could not be removed (to be added to the failure's message).
-  std::string Discard();
-  // What the Discard of the temporary file said, also after a failure that
+  // Removes the temporary file of a file given up; what stayed behind, if
+  // it could not be removed (to be told with the failure, WithLeftBehind).
+  LeftBehind Discard();
+  // What the Discard of the temporary file left, also after a failure that
   // discarded it on the way.
-  const std::string& DiscardNote() const { return note_; }
+  const LeftBehind& DiscardNote() const { return note_; }
 
   // The temporary file while one is open.
   const std::string& TemporaryPath() const { return temp_; }
@@ -84,7 +98,7 @@ class OutputFile : public LineOutput {
   std::string target_;
   int fd_ = -1;
   std::string buffer_;
-  std::string note_;
+  LeftBehind note_;
 };
 
 // Writes a whole file: write() gives the content, then the file is
@@ -104,6 +118,7 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes);
 std::string ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
 // The error a refused target raises: not a regular file.
-constexpr const char* kNotARegularFileText = "Not a regular file";
+inline constexpr TextForms kNotARegularFile{"Not a regular file", "Pas un fichier ordinaire"};
+inline constexpr std::string_view kNotARegularFileText = kNotARegularFile.english;
 
 }  // namespace vn6

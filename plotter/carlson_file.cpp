@@ -66,7 +66,7 @@ bool F_plot(const SailModel& model, const std::filesystem::path& file, Integer c
     });
     return true;
   } catch (const std::exception& e) {
-    if (report) report({ErrorOf(e).Description(), file.string()});
+    if (report) report({ErrorOf(e).Text(), file.string()});
     return false;
   }
 }

@@ -58,7 +58,7 @@ bool F_plotDXF(const SailModel& model, const std::filesystem::path& folder, Inte
         });
     return true;
   } catch (const std::exception& e) {
-    if (report) report({ErrorOf(e).Description(), fileName});
+    if (report) report({ErrorOf(e).Text(), fileName});
     return false;
   }
 }

@@ -464,7 +464,7 @@ bool Create1::RunFileProcedure(std::string_view name, const std::function<void()
     procedure();
   } catch (const RuntimeError& e) {
     SetMousePointer(0);
-    services().MsgBox(e.Description(), name);
+    services().MsgBox(e.Text(), name);
     return false;
   }
   SetMousePointer(0);
@@ -474,7 +474,7 @@ bool Create1::RunFileProcedure(std::string_view name, const std::function<void()
 // A handler's end after a failure: cancelling the dialog is silent.
 void Create1::FileCommandFailed(const RuntimeError& error, std::string_view title) {
   SetMousePointer(0);
-  if (error.Number() != kErrCancel) services().MsgBox(error.Description(), title);
+  if (error.Number() != kErrCancel) services().MsgBox(error.Text(), title);
 }
 
 void Create1::OpenCommand() {

@@ -82,10 +82,10 @@ void PlotteurClick(Program& program, Integer index) {
   } catch (const RuntimeError& e) {
     program.layup1().SetMousePointer(0);
     if (e.Number() == kErrCancel) return;
-    program.services().MsgBox(e.Description(), title);
+    program.services().MsgBox(e.Text(), title);
   } catch (const std::exception& e) {
     program.layup1().SetMousePointer(0);
-    program.services().MsgBox(ErrorOf(e).Description(), title);
+    program.services().MsgBox(ErrorOf(e).Text(), title);
   }
 }
 

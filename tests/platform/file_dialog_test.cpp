@@ -214,28 +214,27 @@ TEST(DialogStartFolder, TheLastChoiceInAnyDialogElseTheCurrentFolder) {
 }
 
 // French chosen: the program's own texts and Qt's own buttons in French; the
-// titles that are fixed texts keep them.
+// titles that are fixed texts keep them. The PDF dialog is the printer's,
+// with its own title and filter.
 TEST(DialogLanguage, FrenchOwnTextsAndToolkitButtons) {
   QtServices services;
   struct Case {
     Integer language;
     FileDialog* dialog;
-    const char* title;
+    const char* title;  // none: the printer's
     const char* filter;
     QString shownTitle, shownFilter, cancel;
   };
   const Case cases[] = {
-      {0, &services.PdfDialog(), "Print to PDF file", "PDF files|*.pdf", "Imprimer dans un fichier PDF",
+      {0, &services.PdfDialog(), nullptr, nullptr, "Imprimer dans un fichier PDF",
        "Fichiers PDF (*.pdf)", "Annuler"},
       {0, &services.CMDialog1(), "Vantrel6  : Save data file", "VANTREL Files|*.vn6",
        "Vantrel6  : Save data file", "VANTREL Files (*.vn6)", "Annuler"},
-      {1, &services.PdfDialog(), "Print to PDF file", "PDF files|*.pdf", "Print to PDF file",
+      {1, &services.PdfDialog(), nullptr, nullptr, "Print to PDF file",
        "PDF files (*.pdf)", "Cancel"},
   };
   for (const Case& c : cases) {
     services.SetLanguage(c.language);
-    c.dialog->SetDialogTitle(c.title);
-    c.dialog->SetFilter(c.filter);
     c.dialog->SetInitDir(QDir::tempPath().toStdString());
     QString title, filters, cancel;
     CloseWith([&](QFileDialog* d) {
@@ -245,7 +244,13 @@ TEST(DialogLanguage, FrenchOwnTextsAndToolkitButtons) {
         if (QPushButton* b = box->button(QDialogButtonBox::Cancel)) cancel = b->text();
       d->reject();
     });
-    c.dialog->SetAction(2);
+    if (c.title) {
+      c.dialog->SetDialogTitle(c.title);
+      c.dialog->SetFilter(c.filter);
+      c.dialog->SetAction(2);
+    } else {
+      EXPECT_EQ(AskPdfPrinter(*c.dialog, {"SAIL", {"head"}, c.language}), nullptr);
+    }
     EXPECT_EQ(title.toStdString(), c.shownTitle.toStdString());
     EXPECT_EQ(filters.toStdString(), c.shownFilter.toStdString());
     EXPECT_EQ(cancel.toStdString(), c.cancel.toStdString()) << "Qt's own translations (qt6-translations-l10n) for language " << c.language;

@@ -165,6 +165,7 @@ TEST_F(PrinterTest, ANameThatCannotBeWrittenIsRefusedBeforeTheFirstJob) {
     } catch (const RuntimeError& e) {
       EXPECT_EQ(e.Number(), kErrPrinter);
       EXPECT_EQ(e.Description(), "Printer error: the file " + middle + " cannot be written");
+      EXPECT_EQ(e.Text().In(0), "Erreur d'imprimante : le fichier " + middle + " ne peut pas être écrit");
     }
     EXPECT_EQ(printer->DocumentsEnded(), 0);
     printer.reset();

@@ -118,7 +118,7 @@ TEST(DxfFiles, FullDiskEndsTheSectionAndKeepsTheOldFiles) {
   EXPECT_FALSE(F_plotDXF(*model, small.path(), 1, 8, test::Recorder(reports)));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].fileName, "hdlu01.dxf");
-  EXPECT_EQ(reports[0].text, FileError(ENOSPC).Description());
+  EXPECT_EQ(reports[0].text.English(), FileError(ENOSPC).Description());
   EXPECT_EQ(test::ReadBytes(small.path() / "hdlu01.dxf"), first);
   EXPECT_EQ(test::ReadBytes(small.path() / "hdlu02.dxf"), second);
   EXPECT_TRUE(test::TemporaryFiles(small.path()).empty());
