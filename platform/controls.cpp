@@ -272,15 +272,15 @@ void Label::SetAlignment(Alignment alignment) {
                                                                                         : Qt::AlignLeft;
   static_cast<QLabel*>(widget_)->setAlignment(a);
 }
-float Label::HeightFor(float height, std::span<const char* const> captions) const {
+float Label::HeightFor(float height, const TextForms& caption) const {
   EnsureLoaded();
   auto* label = static_cast<QLabel*>(widget_);
   const QFontMetrics metrics(label->font());
   const int frame = label->height() - label->contentsRect().height();
   const QRect room(0, 0, label->contentsRect().width(), 1 << 20);
-  for (const char* caption : captions) {
+  for (const std::string_view form : {caption.english, caption.french}) {
     const int lines =
-        metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), ToQString(caption)).height();
+        metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), ToQString(form)).height();
     // One pixel more: the twips read back round to the same pixels.
     height = std::max(height, static_cast<float>(PixelsToTwipsY(lines + frame + 1)));
   }
@@ -483,7 +483,7 @@ void CommandButton::Press() {
   if (onClick) onClick();
 }
 
-float CommandButton::WidthFor(float width, std::span<const char* const> captions) const {
+float CommandButton::WidthFor(float width, const TextForms& caption) const {
   EnsureLoaded();
   auto* button = static_cast<QPushButton*>(widget_);
   const QFontMetrics metrics(button->font());
@@ -491,8 +491,8 @@ float CommandButton::WidthFor(float width, std::span<const char* const> captions
   option.initFrom(button);
   const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
   const int frame = button->width() - room.width() + 2 * metrics.horizontalAdvance(QLatin1Char(' '));
-  for (const char* caption : captions) {
-    const int text = metrics.horizontalAdvance(ToQString(caption).remove(QLatin1Char('&')));
+  for (const std::string_view form : {caption.english, caption.french}) {
+    const int text = metrics.horizontalAdvance(ToQString(form).remove(QLatin1Char('&')));
     // One pixel more: the twips read back round to the same pixels.
     width = std::max(width, static_cast<float>(PixelsToTwipsX(text + frame + 1)));
   }

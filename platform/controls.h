@@ -24,6 +24,7 @@
 
 #include "base/canvas.h"
 #include "base/number_text.h"
+#include "base/own_texts.h"
 #include "platform/colors.h"
 
 class QWidget;
@@ -134,9 +135,9 @@ class Label : public Control {
   void SetForeColor(Color color);
   Alignment GetAlignment() const;
   void SetAlignment(Alignment alignment);
-  // height, or more where one of captions would not show whole at the label's
-  // width, its words wrapped, in the label's font (twips).
-  float HeightFor(float height, std::span<const char* const> captions) const;
+  // height, or more where either form of caption would not show whole at
+  // the label's width, its words wrapped, in the label's font (twips).
+  float HeightFor(float height, const TextForms& caption) const;
   std::function<void()> onClick;
 
  protected:
@@ -192,10 +193,10 @@ class CommandButton : public Control {
   void SetCaption(std::string_view caption);
   // Runs Click as a user's press would, for code and tests.
   void Press();
-  // width, or more where one of captions would not show whole in the
+  // width, or more where either form of caption would not show whole in the
   // button's font with a blank's room between it and the frame on either
   // side (twips).
-  float WidthFor(float width, std::span<const char* const> captions) const;
+  float WidthFor(float width, const TextForms& caption) const;
   std::function<void()> onClick;
 
  protected:

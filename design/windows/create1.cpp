@@ -17,16 +17,48 @@
 #include "design/windows/menu1.h"
 #include "design/windows/program.h"
 #include "development/windows/layup1.h"
+#include "platform/captions.h"
 
 namespace vn6 {
 namespace {
 
 constexpr Color kOrange = Rgb(255, 128, 0);
 
-// The two buttons' captions, English and French: the layout gives each button
-// the room the wider one needs.
-constexpr const char* kDevelopCaptions[2] = {"Development", "D\xC3\xA9veloppement"};
-constexpr const char* kQuitCaptions[2] = {"Quit", "Quitter"};
+// The editor's captions, English and French. The layout gives each button
+// the room the wider of its two captions needs.
+constexpr struct {
+  Caption newSpinnaker{"  Geometry of a new spinnaker ", "  Géométrie d'un nouveau spinnaker "};
+  Caption modifying{"  Geometry : modifying the spinnaker : ",
+                    "  Géométrie : modifier le spinnaker : "};
+  Caption luffLength{"Luff length", "Longueur guindant"};
+  Caption footLength{"Foot length", "Longueur bordure"};
+  Caption leechLength{"Leech length", "Longueur chute"};
+  Caption middleGirth{"Middle girth", "Largeur milieu"};
+  Caption maximumGirth{"Maximum girth", "Largeur maxi"};
+  Caption surface{"Surface", "Surface"};
+  Caption sailFileName{"Sail file name :", "Nom fichier voile :"};
+  Caption develop{"Development", "Développement"};
+  Caption quit{"Quit", "Quitter"};
+  Caption fileMenu{"&File", "&Fichier"};
+  Caption newItem{"New", "Nouveau"};
+  Caption openItem{"Open file", "Ouvrir fichier"};
+  Caption printData{"Print data", "ImPrimer données"};
+  Caption save{"Save", "Sauver"};
+  Caption saveData{"Data", "Données"};
+  Caption saveVrml{"VRML 1.0", "VRML 1.0"};
+  Caption quitItem{"&Quit", "&Quitter"};
+  Caption clothMenu{"Clo&Th", "&Tissus"};
+  Caption footRoach{"Foot roach :", "Rond bordure :"};
+  Caption verticalFactor{"Vertical factor :", "Coef. vertical :"};
+  Caption twist{"Twist :", "Vrillage :"};
+  Caption ellipticity{"Ellipticity :", "Ellipticité :"};
+  Caption footDepth{"Foot depth   :", "Creux bordure:"};
+  Caption middleDepth{"Middle depth:", "Creux milieu   :"};
+  Caption seamH1{"Seam H1 :", "Couture H1 :"};
+  Caption seamH2{"Seam H2 :", "Couture H2 :"};
+  Caption headPanels{"Head panels   :", "Panneaux tête :"};
+  Caption bottomPanels{"Bottom panels :", "Panneaux bas  :"};
+} kCaptions;
 
 void SetUpBar(ScrollBar& bar, const DesignBar& design) {
   bar.SetMin(design.min);
@@ -277,9 +309,9 @@ void Create1::Layout() {
   row(Label16, Label15, 50, 380, Npanv2Scroll, 0);
   sailLabel.Move(x0, below(Label16, 150), 2000, 250);
   SailName.Move(x1, sailLabel.Top() - 30, 1250, SailName.Height());
-  Develop.Move(x0 + 30, LfootScroll.Top() - 100, Develop.WidthFor(x1 - x0 - 200, kDevelopCaptions),
+  Develop.Move(x0 + 30, LfootScroll.Top() - 100, Develop.WidthFor(x1 - x0 - 200, kCaptions.develop),
                350);
-  Cancel.Move(x1, Develop.Top(), Cancel.WidthFor(1250, kQuitCaptions), Develop.Height());
+  Cancel.Move(x1, Develop.Top(), Cancel.WidthFor(1250, kCaptions.quit), Develop.Height());
 }
 
 void Create1::OnResize() {
@@ -344,58 +376,46 @@ void Create1::RefreshEditor() {
 
 void Create1::WriteCaptions() {
   const SailModel& m = model();
-  const Integer lang = m.ui.Language;
-  if (lang != 0 && lang != 1) return;
-  const bool en = lang == 1;
-  auto pick = [en](const char* english, const char* french) { return en ? english : french; };
-  const char dec = LocaleDecimalSymbol();
-  const std::string& name = m.sail.SailFileName;
+  WriteInLanguage(m.ui.Language, [&](const CaptionLanguage& in) {
+    const auto& c = kCaptions;
+    const char dec = LocaleDecimalSymbol();
+    const std::string& name = m.sail.SailFileName;
+    if (name == kNewSailName)
+      SetCaption("Vantrel6 " + in(c.newSpinnaker));
+    else
+      SetCaption("Vantrel6 " + in(c.modifying) + name);
+    Label2(0).SetCaption(in(c.luffLength));
+    Label3(0).SetCaption(in(c.footLength));
+    Label4(0).SetCaption(in(c.leechLength));
+    Label5(0).SetCaption(in(c.middleGirth));
+    Label6(0).SetCaption(in(c.maximumGirth));
+    Label7(0).SetCaption(in(c.surface));
+    sailLabel.SetCaption(in(c.sailFileName));
+    Develop.SetCaption(in(c.develop));
+    Cancel.SetCaption(in(c.quit));
+    fmenu.SetCaption(in(c.fileMenu));
+    fNew.SetCaption(in(c.newItem));
+    fOpen.SetCaption(in(c.openItem));
+    fPrint_Data.SetCaption(in(c.printData));
+    fSave.SetCaption(in(c.save));
+    fSave_Data.SetCaption(in(c.saveData));
+    fsave_vrml1.SetCaption(in(c.saveVrml));
+    fquit.SetCaption(in(c.quitItem));
+    clothMenu.SetCaption(in(c.clothMenu));
 
-  if (name == kNewSailName)
-    SetCaption(std::string("Vantrel6 ") +
-               pick("  Geometry of a new spinnaker ", "  G\xC3\xA9om\xC3\xA9trie d'un nouveau spinnaker "));
-  else
-    SetCaption(std::string("Vantrel6 ") +
-               pick("  Geometry : modifying the spinnaker : ",
-                    "  G\xC3\xA9om\xC3\xA9trie : modifier le spinnaker : ") +
-               name);
-  Label2(0).SetCaption(pick("Luff length", "Longueur guindant"));
-  Label3(0).SetCaption(pick("Foot length", "Longueur bordure"));
-  Label4(0).SetCaption(pick("Leech length", "Longueur chute"));
-  Label5(0).SetCaption(pick("Middle girth", "Largeur milieu"));
-  Label6(0).SetCaption(pick("Maximum girth", "Largeur maxi"));
-  Label7(0).SetCaption("Surface");
-  sailLabel.SetCaption(pick("Sail file name :", "Nom fichier voile :"));
-  Develop.SetCaption(pick(kDevelopCaptions[0], kDevelopCaptions[1]));
-  Cancel.SetCaption(pick(kQuitCaptions[0], kQuitCaptions[1]));
-  fmenu.SetCaption(pick("&File", "&Fichier"));
-  fNew.SetCaption(pick("New", "Nouveau"));
-  fOpen.SetCaption(pick("Open file", "Ouvrir fichier"));
-  fPrint_Data.SetCaption(pick("Print data", "ImPrimer donn\xC3\xA9" "es"));
-  fSave.SetCaption(pick("Save", "Sauver"));
-  fSave_Data.SetCaption(pick("Data", "Donn\xC3\xA9" "es"));
-  fsave_vrml1.SetCaption("VRML 1.0");
-  fquit.SetCaption(pick("&Quit", "&Quitter"));
-  clothMenu.SetCaption(pick("Clo&Th", "&Tissus"));
-
-  Label3(2).SetCaption(pick("Foot roach :", "Rond bordure :") +
-                       NumberText(static_cast<int>(HScroll2.Value())) + " %");
-  Label2(2).SetCaption(pick("Vertical factor :", "Coef. vertical :") +
-                       NumberText(static_cast<int>(m.sail.VerticalFactor)));
-  twist.SetCaption(pick("Twist :", "Vrillage :") + NumberText(static_cast<int>(TwistScroll.Value())));
-  Ellipticity.SetCaption(pick("Ellipticity :", "Ellipticit\xC3\xA9 :") +
-                         NumberText(static_cast<int>(EllipScroll.Value())));
-  const Single middleDepth = 100.0f * m.measures.MiddleDepth;
-  Label10.SetCaption(pick("Foot depth   :", "Creux bordure:") +
-                     FormatPattern(100.0 * m.sail.FootDepth, " #.0", dec) + "%\n" +
-                     pick("Middle depth:", "Creux milieu   :") +
-                     FormatPattern(middleDepth, " #.0", dec) + "%");
-  Label13.SetCaption(pick("Seam H1 :", "Couture H1 :") + NumberText(2.5 * m.layout.Mitre1) + " %");
-  Label14.SetCaption(pick("Seam H2 :", "Couture H2 :") + NumberText(2.5 * m.layout.Mitre2) + " %");
-  Label15.SetCaption(pick("Head panels   :", "Panneaux t\xC3\xAAte :") +
-                     NumberText(static_cast<int>(m.layout.HeadPanels)));
-  Label16.SetCaption(pick("Bottom panels :", "Panneaux bas  :") +
-                     NumberText(static_cast<int>(m.layout.BottomPanels)));
+    auto value = [](Integer v) { return NumberText(static_cast<int>(v)); };
+    Label3(2).SetCaption(in(c.footRoach) + value(HScroll2.Value()) + " %");
+    Label2(2).SetCaption(in(c.verticalFactor) + value(m.sail.VerticalFactor));
+    twist.SetCaption(in(c.twist) + value(TwistScroll.Value()));
+    Ellipticity.SetCaption(in(c.ellipticity) + value(EllipScroll.Value()));
+    const Single middleDepth = 100.0f * m.measures.MiddleDepth;
+    Label10.SetCaption(in(c.footDepth) + FormatPattern(100.0 * m.sail.FootDepth, " #.0", dec) +
+                       "%\n" + in(c.middleDepth) + FormatPattern(middleDepth, " #.0", dec) + "%");
+    Label13.SetCaption(in(c.seamH1) + NumberText(2.5 * m.layout.Mitre1) + " %");
+    Label14.SetCaption(in(c.seamH2) + NumberText(2.5 * m.layout.Mitre2) + " %");
+    Label15.SetCaption(in(c.headPanels) + value(m.layout.HeadPanels));
+    Label16.SetCaption(in(c.bottomPanels) + value(m.layout.BottomPanels));
+  });
 }
 
 // --- commands ------------------------------------------------------------------
