@@ -5,9 +5,11 @@
 //
 //   auto model = DevelopedSail({.npanelBar = 32});   // N = 64
 //   for (const PanelRef& r : WritingOrder(*model, n)) BuildPanel(r.group, r.i, *model, n);
+#include <string>
 #include <vector>
 
 #include "design/sail_model.h"
+#include "plotter/cutting_file.h"
 #include "plotter/panel.h"
 #include "tests/support/first_sail.h"
 
@@ -48,6 +50,16 @@ inline std::vector<PanelRef> WritingOrder(const SailModel& model, Integer n) {
   for (int i = 1; i <= model.layout.BottomPanels; ++i) out.push_back({PanelGroup::TackFoot, i});
   for (int i = 1; i <= model.layout.BottomPanels; ++i) out.push_back({PanelGroup::ClewFoot, i});
   return out;
+}
+
+// The name the writers give the panel of group and loop index i (empty for
+// a panel the save does not write).
+inline std::string SlotName(const SailModel& model, Integer n, PanelGroup group, int i) {
+  for (int s = kFirstSection; s <= kLastSection; ++s)
+    for (const PanelSlot& slot :
+         SectionPanels(s, n, model.layout.BottomPanels, model.layout.CentralOffset))
+      if (slot.group == group && slot.i == i) return slot.name;
+  return {};
 }
 
 }  // namespace vn6::plot_test
