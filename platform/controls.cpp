@@ -329,9 +329,9 @@ class TextBoxWidget : public QLineEdit {
     }
     if (key == code) {
       QLineEdit::keyPressEvent(e);
-    } else if (key == 8) {
+    } else if (key == kKeyBackspace) {
       backspace();
-    } else if (key == 13 || key == 10) {
+    } else if (key == kKeyEnter || key == kKeyLineFeed) {
       QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
       QLineEdit::keyPressEvent(&enter);
     } else if (key >= 32) {

@@ -25,6 +25,7 @@
 #include "base/canvas.h"
 #include "base/number_text.h"
 #include "base/own_texts.h"
+#include "platform/pointers_and_keys.h"
 #include "platform/colors.h"
 
 class QWidget;
@@ -163,8 +164,8 @@ class TextBox : public Control {
   void SetForeColor(Color color);
   Alignment GetAlignment() const;
   void SetAlignment(Alignment alignment);
-  // Before a typed character is inserted: the key code (13 Enter, 8 Backspace,
-  // 27 Escape, the character's code otherwise). Set it to 0 to drop the key, or
+  // Before a typed character is inserted: the key code (kKeyEnter,
+  // kKeyBackspace, kKeyEscape, the character's code otherwise). Set it to 0 to drop the key, or
   // to another code to insert that character instead.
   std::function<void(Integer& keyAscii)> onKeyPress;
   // The focus moved from this box to another control of the program (in this

@@ -600,9 +600,9 @@ void Form::SetMousePointer(int pointer) {
   EnsureLoaded();
   mousePointer_ = pointer;
   if (!window_) return;
-  if (pointer == 11)
+  if (pointer == kHourglass)
     window_->setCursor(Qt::WaitCursor);
-  else if (pointer == 1)
+  else if (pointer == kArrowPointer)
     window_->setCursor(Qt::ArrowCursor);
   else
     window_->unsetCursor();

@@ -26,6 +26,7 @@
 
 #include "base/canvas.h"
 #include "base/number_text.h"
+#include "platform/pointers_and_keys.h"
 
 class QMainWindow;
 class QWidget;
@@ -94,7 +95,7 @@ class Form {
   // The smallest outer size the user can give the window (twips); kept as
   // an outer size when the window manager's frame becomes known.
   void SetMinimumSize(float width, float height);
-  // 0 default, 11 hourglass.
+  // kDefaultPointer, kArrowPointer or kHourglass (pointers_and_keys.h).
   int MousePointer() const;
   void SetMousePointer(int pointer);
   Color BackColor() const;

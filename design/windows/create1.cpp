@@ -74,7 +74,7 @@ Create1::Create1(Program& program) : Form(program.services(), "create1"), progra
   for (const EditorBar& b : DesignBars()) b.bar->onChange = [this, b] { ChangeOfBar(b); };
 
   SailName.onKeyPress = [this](Integer& key) {
-    if (key == 13) CommitSailName();
+    if (key == kKeyEnter) CommitSailName();
   };
   SailName.onLostFocus = [this] { CommitSailName(); };
   Picture1.onClick = [this] { Picture1Click(); };
@@ -157,7 +157,7 @@ void Create1::OnLoad() {
   SetHeight(std::max(0.9f * ScreenHeight(), kMinHeight));
   SetTop((ScreenHeight() - Height()) / 2 - 200);
   SetLeft((ScreenWidth() - Width()) / 2 - 200);
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
 }
 
 void Create1::SetNewSailDefaults() {
@@ -315,7 +315,7 @@ void Create1::Layout() {
 }
 
 void Create1::OnResize() {
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   Layout();
   const float wp = Picture1.Width(), hp = Picture1.Height();
   Picture1.Scale(-0.02f * wp, -0.04f * hp, 1.02f * wp, 1.02f * hp);
@@ -328,16 +328,16 @@ void Create1::OnResize() {
   Refresh();
   DrawSail();
   DrawNames();
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
 }
 
 void Create1::DrawSail() {
   SailModel& m = model();
   Picture1.Cls();
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   ComputeSail(m, LluffScroll.Value(), LleechScroll.Value(), LfootScroll.Value(),
               Girth1Scroll.Value(), HScroll4.Value(), NpanelScroll.Value());
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
   FitSailDrawing(Picture1, m.measures, m.frame.OriginX, m.frame.OriginY, m.frame.DrawScale);
   DrawSailViews(Picture1, m);
   Refresh();
@@ -350,7 +350,7 @@ void Create1::DrawNames() {
 
 void Create1::RefreshEditor() {
   ++refreshCount_;
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   Refresh();
   DrawSail();
   SailModel& m = model();
@@ -369,9 +369,9 @@ void Create1::RefreshEditor() {
 
   WriteCaptions();
   Refresh();
-  program_.layup1().SetMousePointer(0);
-  SetMousePointer(0);
-  program_.menu1().SetMousePointer(0);
+  program_.layup1().SetMousePointer(kDefaultPointer);
+  SetMousePointer(kDefaultPointer);
+  program_.menu1().SetMousePointer(kDefaultPointer);
 }
 
 void Create1::WriteCaptions() {
@@ -479,21 +479,21 @@ ScrollBar& Create1::BarOf(const DesignBar& design) {
 // A file procedure runs under the hourglass and reports its own failure under
 // its own name; the command is told only whether it succeeded.
 bool Create1::RunFileProcedure(std::string_view name, const std::function<void()>& procedure) {
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   try {
     procedure();
   } catch (const RuntimeError& e) {
-    SetMousePointer(0);
+    SetMousePointer(kDefaultPointer);
     services().MsgBox(e.Text(), name);
     return false;
   }
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
   return true;
 }
 
 // A handler's end after a failure: cancelling the dialog is silent.
 void Create1::FileCommandFailed(const RuntimeError& error, std::string_view title) {
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
   if (error.Number() != kErrCancel) services().MsgBox(error.Text(), title);
 }
 

@@ -37,7 +37,7 @@ constexpr struct {
 Menu1::Menu1(Program& program) : Form(program.services(), "menu1"), program_(program) {
   Option1.OnClick([this](Integer index) { LanguageClick(index); });
   Create.onClick = [this] {
-    SetMousePointer(11);
+    SetMousePointer(kHourglass);
     program_.create1().Show();
   };
   // Ending hides every window, this one too, and runs no other window's
@@ -77,7 +77,7 @@ void Menu1::Design() {
 }
 
 void Menu1::OnLoad() {
-  SetScreenMousePointer(0);
+  SetScreenMousePointer(kDefaultPointer);
   Cls();
   SetWidth(8000);
   SetHeight(8000);
@@ -111,7 +111,7 @@ void Menu1::OnLoad() {
   Option1(1).SetValue(true);
   DrawSailSketch(Picture1, program_.model().frame.DrawScale);
 
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   Show();
   Refresh();
   program_.layup1().Load();
@@ -124,7 +124,7 @@ void Menu1::OnLoad() {
   m.sail.EllipticityFactor = kStartup.ellipticityFactor;
   m.sail.VerticalFactor = kStartup.verticalFactor;
   m.sail.FootAngle = kStartup.footAngle;
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
 }
 
 void Menu1::LanguageClick(Integer index) {

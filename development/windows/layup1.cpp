@@ -139,13 +139,13 @@ void Layup1::SetCaptions() {
 }
 
 void Layup1::OnActivate() {
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   SetCaptions();
   const PanelLayout& layout = program_.model().layout;
   hScroll1_.SetValue(HeldCentralOffset(layout.CentralOffset));
   vScroll1_.SetValue(HeldBottomPanels(layout.BottomPanels));
   DevelopLayup();
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
 }
 
 void Layup1::OnDeactivate() {

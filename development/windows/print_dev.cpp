@@ -17,8 +17,8 @@ namespace {
 PrintDestination LookUpUnderHourglass(Form& window, PrintServer& server) {
   struct Hourglass {
     Form& window;
-    explicit Hourglass(Form& w) : window(w) { window.SetMousePointer(11); }
-    ~Hourglass() { window.SetMousePointer(0); }
+    explicit Hourglass(Form& w) : window(w) { window.SetMousePointer(kHourglass); }
+    ~Hourglass() { window.SetMousePointer(kDefaultPointer); }
   } hourglass(window);
   return server.LookUpDefault();
 }

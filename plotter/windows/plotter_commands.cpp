@@ -31,7 +31,7 @@ void SaveCarlson(Program& program, FileDialog& dialog) {
   dialog.SetDialogTitle("Vantrel6  : Save file for Carlson plotter");
   dialog.SetFilter("Plot files|*.vp6");
   dialog.SetFileName(model.sail.SailFileName + ".vp6");
-  dialog.SetAction(2);
+  dialog.ShowSave();
   std::string upper;
   try {
     model.sail.SailFileName = SailNameFromFileTitle(dialog.FileTitle(), upper);
@@ -49,7 +49,7 @@ void SaveDxf(Program& program, FileDialog& dialog) {
   dialog.SetDialogTitle("Vantrel6  : Save DXF files");
   dialog.SetFilter("DXF files|*.dxf");
   dialog.SetFileName("hdle01.dxf");
-  dialog.SetAction(2);
+  dialog.ShowSave();
   // Only the folder of the confirmed name is used; it is handed on as it is,
   // the process's working folder stays where it was.
   std::filesystem::path folder = std::filesystem::path(dialog.FileName()).parent_path();
@@ -59,7 +59,7 @@ void SaveDxf(Program& program, FileDialog& dialog) {
     DeleteOldPanelFiles(folder);
   } catch (const RuntimeError& e) {
     if (e.Number() != kErrFileNotFound) throw;
-    program.layup1().SetMousePointer(0);  // and go on, as after a missing file
+    program.layup1().SetMousePointer(kDefaultPointer);  // and go on, as after a missing file
   }
   WriteDxfSections(model, folder, model.layout.HeadPanels, DxfMessages(program.services()));
 }
@@ -80,11 +80,11 @@ void PlotteurClick(Program& program, Integer index) {
       SaveDxf(program, dialog);
     }
   } catch (const RuntimeError& e) {
-    program.layup1().SetMousePointer(0);
+    program.layup1().SetMousePointer(kDefaultPointer);
     if (e.Number() == kErrCancel) return;
     program.services().MsgBox(e.Text(), title);
   } catch (const std::exception& e) {
-    program.layup1().SetMousePointer(0);
+    program.layup1().SetMousePointer(kDefaultPointer);
     program.services().MsgBox(ErrorOf(e).Text(), title);
   }
 }
