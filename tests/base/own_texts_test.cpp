@@ -17,7 +17,7 @@ namespace vn6 {
 namespace {
 
 TEST(OwnTexts, FrenchFormsAndTextsThatStay) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   const std::string large = (dir.path() / "large").string();
   std::ofstream(large) << std::string(65537, 'x');
   std::string tooLarge;

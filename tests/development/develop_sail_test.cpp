@@ -18,8 +18,8 @@
 namespace vn6 {
 namespace {
 
-using testing_support::Mesh3D;
-using testing_support::Plane;
+using testing::Mesh3D;
+using testing::Plane;
 
 // A design: the first sail with some of its bars moved.
 struct Design {

@@ -25,7 +25,7 @@ class BuildBits : public ::testing::TestWithParam<PinnedPoint> {};
 TEST_P(BuildBits, CurvedSailToTheBit) {
   const PinnedPoint& pin = GetParam();
   auto model = MakeSailModel();
-  testing_support::FillMesh(*model, 6, testing_support::CurvedSail);
+  testing::FillMesh(*model, 6, testing::CurvedSail);
   model->layout.Mitre1 = 16;
   model->layout.Mitre2 = 28;
   model->layout.BottomPanels = 3;
@@ -37,7 +37,7 @@ TEST_P(BuildBits, CurvedSailToTheBit) {
   ASSERT_EQ(DevelopBottomSection(*model), BandOutcome::Developed);
   ApplyCentralOffset(*model);
   const BuiltPanel panel = BuildPanel(pin.group, pin.i, *model, 6);
-  ASSERT_EQ(plot_test::SlotName(*model, 6, pin.group, pin.i), pin.name);
+  ASSERT_EQ(testing::SlotName(*model, 6, pin.group, pin.i), pin.name);
   const PlotPoint p = pin.cut < 0 ? panel.label : panel.cut.at(pin.cut);
   EXPECT_EQ(p.x, pin.x);
   EXPECT_EQ(p.y, pin.y);

@@ -13,10 +13,7 @@
 #include "plotter/panel.h"
 #include "tests/support/first_sail.h"
 
-namespace vn6::plot_test {
-
-using testing::DevelopedSail;
-using testing::SailSetup;
+namespace vn6::testing {
 
 // One panel of the cutting files: its group and the writers' loop index.
 struct PanelRef {
@@ -62,4 +59,4 @@ inline std::string SlotName(const SailModel& model, Integer n, PanelGroup group,
   return {};
 }
 
-}  // namespace vn6::plot_test
+}  // namespace vn6::testing

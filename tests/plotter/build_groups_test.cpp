@@ -15,12 +15,12 @@
 namespace vn6 {
 namespace {
 
-using plot_test::DevelopedSail;
-using plot_test::Distance;
-using plot_test::PanelRef;
-using plot_test::RightOf;
-using plot_test::SailSetup;
-using plot_test::WritingOrder;
+using testing::DevelopedSail;
+using testing::Distance;
+using testing::PanelRef;
+using testing::RightOf;
+using testing::SailSetup;
+using testing::WritingOrder;
 
 bool IsHead(PanelGroup g) { return g == PanelGroup::HeadLuff || g == PanelGroup::HeadLeech; }
 bool IsMiddle(PanelGroup g) {
@@ -32,7 +32,7 @@ bool IsMiddleCentre(PanelGroup g) { return IsMiddle(g) && g != PanelGroup::Middl
 
 std::vector<std::string> Names(const SailModel& model, Integer n) {
   std::vector<std::string> out;
-  for (const PanelRef& r : WritingOrder(model, n)) out.push_back(plot_test::SlotName(model, n, r.group, r.i));
+  for (const PanelRef& r : WritingOrder(model, n)) out.push_back(testing::SlotName(model, n, r.group, r.i));
   return out;
 }
 
@@ -137,15 +137,15 @@ std::size_t CutCount(const PanelRef& r, const SailModel& m) {
 }
 
 void CheckPanel(const PanelRef& r, const BuiltPanel& p, const SailModel& m, Integer n) {
-  SCOPED_TRACE(plot_test::SlotName(m, n, r.group, r.i));
+  SCOPED_TRACE(testing::SlotName(m, n, r.group, r.i));
   ASSERT_EQ(p.cut.size(), CutCount(r, m));
   const bool lastTack = r.group == PanelGroup::TackFoot && r.i == m.layout.BottomPanels;
   // Closed by repetition, or (the last tack panel) by its own first and last corner.
   EXPECT_EQ(p.cut.front(), p.cut.back());
-  EXPECT_EQ(plot_test::MinX(p.cut), 0.0);
-  EXPECT_EQ(plot_test::MinY(p.cut), 0.0);
-  for (const PlotPoint& s : p.sewing) EXPECT_TRUE(plot_test::InsideOrOn(p.cut, s, 1e-3));
-  EXPECT_TRUE(plot_test::InsideOrOn(p.cut, p.label, 1e-3));
+  EXPECT_EQ(testing::MinX(p.cut), 0.0);
+  EXPECT_EQ(testing::MinY(p.cut), 0.0);
+  for (const PlotPoint& s : p.sewing) EXPECT_TRUE(testing::InsideOrOn(p.cut, s, 1e-3));
+  EXPECT_TRUE(testing::InsideOrOn(p.cut, p.label, 1e-3));
   if (IsHead(r.group)) return;  // checked point by point in the head tests
 
   const std::vector<double> widths = ExpectedWidths(r, m, n);
@@ -161,7 +161,7 @@ void CheckPanel(const PanelRef& r, const BuiltPanel& p, const SailModel& m, Inte
       EXPECT_GE(std::fabs(RightOf(a, b, p.cut[3])), std::min(rad, hor) - 0.01);
       EXPECT_LE(std::fabs(RightOf(a, b, p.cut[3])), std::max(rad, hor) + 0.01);
       // It slides on the line from the first pass's corner to the apex.
-      const PlotPoint firstPass = plot_test::MitreCorner(p.sewing[1], a, b, rad, rad);
+      const PlotPoint firstPass = testing::MitreCorner(p.sewing[1], a, b, rad, rad);
       EXPECT_NEAR(RightOf(firstPass, p.cut[0], p.cut[3]), 0, 0.01);
       continue;
     }
@@ -242,7 +242,7 @@ TEST_P(BuildWideHorizontalSeam, CornersStayByTheirPanel) {
   for (const PanelRef& r : WritingOrder(*model, n)) {
     if (!IsMiddle(r.group)) continue;
     const BuiltPanel p = BuildPanel(r.group, r.i, *model, n);
-    SCOPED_TRACE(plot_test::SlotName(*model, n, r.group, r.i));
+    SCOPED_TRACE(testing::SlotName(*model, n, r.group, r.i));
     // The sewing list runs once around the panel; cut point k belongs to
     // outline corner P(k + 1).
     const std::vector<PlotPoint>& outline = p.sewing;
@@ -312,7 +312,7 @@ TEST(BuildGroups, NeighboursFitAlongTheirSeams) {
           const BuiltPanel p = build(g, i);
           std::vector<PlotPoint> edge(p.cut.begin() + mitre, p.cut.begin() + mitre + 4);
           edge.push_back(p.sewing[0]);
-          h1Head += plot_test::PolylineLength(edge);
+          h1Head += testing::PolylineLength(edge);
         }
       for (const auto* group : {&luff, &leech})
         for (const BuiltPanel& p : *group) {
@@ -389,7 +389,7 @@ TEST(BuildGroups, HorizontalSeamWidthOnlyEntersTheMiddlePieces) {
   for (const PanelRef& r : WritingOrder(*a, 8)) {
     const BuiltPanel pa = BuildPanel(r.group, r.i, *a, 8), pb = BuildPanel(r.group, r.i, *b, 8);
     EXPECT_EQ(pa.sewing == pb.sewing && pa.cut == pb.cut, !IsMiddle(r.group))
-        << plot_test::SlotName(*a, 8, r.group, r.i);
+        << testing::SlotName(*a, 8, r.group, r.i);
   }
 }
 
@@ -400,7 +400,7 @@ TEST(BuildGroups, EqualSeamWidthsLeaveTheFirstPass) {
     if (!IsMiddle(r.group)) continue;
     const BuiltPanel p = BuildPanel(r.group, r.i, *model, 8);
     EXPECT_NEAR(EdgeAllowance(p.cut, p.sewing[0], p.sewing[1]), 20, 0.01)
-        << plot_test::SlotName(*model, 8, r.group, r.i);
+        << testing::SlotName(*model, 8, r.group, r.i);
   }
 }
 
@@ -416,7 +416,7 @@ TEST(BuildGroups, TurnedPiecesLieAlongTheirAxis) {
   // Foot panels: the label on the base, level with the corner.
   const BuiltPanel foot = BuildPanel(PanelGroup::ClewFoot, 2, *model, 8);
   EXPECT_NEAR(foot.sewing[1].y, foot.label.y, 0.01);
-  EXPECT_NEAR(plot_test::SegmentDistance(foot.sewing[0], foot.cut[2], foot.label), 0, 0.01);
+  EXPECT_NEAR(testing::SegmentDistance(foot.sewing[0], foot.cut[2], foot.label), 0, 0.01);
 }
 
 TEST(BuildGroups, MiddleCentreIsNotTurned) {
@@ -431,7 +431,7 @@ TEST(BuildGroups, CornerCentrePiecesKeepTheirUnmovedCorners) {
     auto model = DevelopedSail({.centralOffset = c});
     for (PanelGroup g : {PanelGroup::TackFanCentre, PanelGroup::ClewFanCentre}) {
       const BuiltPanel p = BuildPanel(g, 0, *model, 8);
-      SCOPED_TRACE(::testing::Message() << plot_test::SlotName(*model, 8, g, 0) << " offset " << c);
+      SCOPED_TRACE(::testing::Message() << testing::SlotName(*model, 8, g, 0) << " offset " << c);
       ASSERT_EQ(p.cut.size(), 6u);
       EXPECT_EQ(p.cut[4], p.sewing.back());  // Q5 is the corner P5 = P1
       const bool tackOffset1 = g == PanelGroup::TackFanCentre && c == 1;
