@@ -1,8 +1,12 @@
 #include "base/number_text.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "base/errors.h"
 
@@ -57,74 +61,217 @@ std::string StandardText(double value, int significant, int exponentFrom) {
   return out;
 }
 
-// |value| x 10^places rounded half away from zero, as decimal digits.
-std::string ScaledDigits(double magnitude, int significant, int places) {
-  if (magnitude == 0) return "0";
-  Decimal d = ToDecimal(magnitude, significant);
-  const int n = static_cast<int>(d.digits.size());
-  const int keep = d.exponent + 1 + places;  // digits left of the rounding point
-  std::string kept;
-  int next = 0;
-  if (keep > 0) {
-    kept = keep >= n ? d.digits + std::string(keep - n, '0') : d.digits.substr(0, keep);
-    next = keep < n ? d.digits[keep] - '0' : 0;
-  } else {
-    kept = "0";
-    next = keep == 0 ? d.digits[0] - '0' : 0;
-  }
-  if (next >= 5) {
-    int k = static_cast<int>(kept.size()) - 1;
-    while (k >= 0 && kept[k] == '9') kept[k--] = '0';
-    if (k < 0) kept.insert(kept.begin(), '1');
-    else ++kept[k];
-  }
-  return kept;
+// Exact decimal arithmetic for the pattern conversion. A finite double is
+// m x 2^q; scaled by a power of ten it is a ratio of two integers that fit in
+// 128 bits over the whole range of the file coordinates, so both roundings
+// below are exact without going through text.
+__extension__ using U128 = unsigned __int128;
+
+constexpr int kMaxPower = 38;  // 10^38 < 2^127
+
+constexpr std::array<U128, kMaxPower + 1> kPow10 = [] {
+  std::array<U128, kMaxPower + 1> p{};
+  p[0] = 1;
+  for (int k = 1; k <= kMaxPower; ++k) p[k] = p[k - 1] * 10;
+  return p;
+}();
+
+constexpr int BitLength(U128 v) {
+  const auto high = static_cast<std::uint64_t>(v >> 64);
+  return high ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(v));
 }
 
-std::string PatternText(double value, int significant, std::string_view pattern, char symbol) {
+constexpr std::array<int, kMaxPower + 1> kPow10Bits = [] {
+  std::array<int, kMaxPower + 1> b{};
+  for (int k = 0; k <= kMaxPower; ++k) b[k] = BitLength(kPow10[k]);
+  return b;
+}();
+
+constexpr std::uint64_t Pow10(int k) { return static_cast<std::uint64_t>(kPow10[k]); }
+
+// -1, 0 or 1 as the remainder r of a division by d is below, at or above d/2.
+inline int CompareHalf(U128 r, U128 d) {
+  const U128 twice = r << 1;  // r < d < 2^127
+  return twice < d ? -1 : twice > d;
+}
+
+// floor(m x 2^q x 10^k) and how the rest compares with one half; false when
+// an operand would not fit in 128 bits.
+bool ScaledFloor(std::uint64_t m, int q, int k, U128& floor, int& rest) {
+  if (k >= 0) {
+    if (k > kMaxPower || BitLength(m) + kPow10Bits[k] > 127) return false;
+    const U128 a = k < 20 ? U128(m) * Pow10(k) : U128(m) * kPow10[k];
+    if (q >= 0) {
+      if (BitLength(a) + q > 127) return false;
+      floor = a << q;
+      rest = -1;
+      return true;
+    }
+    const int s = -q;
+    if (s > 127) return false;
+    floor = a >> s;
+    const U128 r = a & ((U128(1) << s) - 1), half = U128(1) << (s - 1);
+    rest = r < half ? -1 : r > half;
+    return true;
+  }
+  const int j = -k;
+  if (j > kMaxPower) return false;
+  const U128 d = kPow10[j];
+  if (q >= 0) {
+    if (BitLength(m) + q > 127) return false;
+    const U128 a = U128(m) << q;
+    if ((a >> 64) == 0 && (d >> 64) == 0) {
+      const auto a64 = static_cast<std::uint64_t>(a), d64 = static_cast<std::uint64_t>(d);
+      floor = a64 / d64;
+      rest = CompareHalf(a64 % d64, d64);
+    } else {
+      floor = a / d;
+      rest = CompareHalf(a % d, d);
+    }
+    return true;
+  }
+  const int s = -q;
+  if (kPow10Bits[j] + s > 127) return false;
+  const U128 b = d << s;
+  floor = m / b;
+  rest = CompareHalf(m % b, b);
+  return true;
+}
+
+// A positive finite magnitude to `significant` digits, halves to even:
+// n x 10^(exponent - significant + 1) with n of exactly `significant` digits,
+// the same digits the standard conversion prints.
+struct Rounded {
+  std::uint64_t n;
+  int exponent;
+};
+
+bool ExactRounded(double magnitude, int significant, Rounded& out) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased == 0) return false;  // subnormal
+  std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+  int q = biased - 1075;
+  const int zeros = std::countr_zero(m);
+  m >>= zeros;
+  q += zeros;
+  // floor((e2 + 1) log10 2): the decimal exponent or one above it.
+  int exponent = ((biased - 1022) * 78913) >> 18;
+  const U128 low = kPow10[significant - 1], high = kPow10[significant];
+  for (int tries = 0; tries < 3; ++tries) {
+    U128 n;
+    int rest;
+    if (!ScaledFloor(m, q, significant - 1 - exponent, n, rest)) return false;
+    if (n < low) {
+      --exponent;
+      continue;
+    }
+    if (n >= high) {
+      ++exponent;
+      continue;
+    }
+    if (rest > 0 || (rest == 0 && (n & 1))) ++n;
+    if (n == high) {
+      n = low;
+      ++exponent;
+    }
+    out = {static_cast<std::uint64_t>(n), exponent};
+    return true;
+  }
+  return false;
+}
+
+// What the exact path cannot hold (subnormals, the far ends of the range).
+Rounded TextRounded(double magnitude, int significant) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                 significant - 1);
+  Rounded r{0, 0};
+  const char* c = buf;
+  for (; *c != 'e'; ++c)
+    if (*c != '.') r.n = r.n * 10 + static_cast<std::uint64_t>(*c - '0');
+  ++c;
+  if (*c == '+') ++c;
+  std::from_chars(c, res.ptr, r.exponent);
+  return r;
+}
+
+}  // namespace
+
+char* NumberPattern::WriteDigits(char* out, double value, int significant, char symbol) const {
   if (!std::isfinite(value)) Raise(kErrOverflow);
-  // pattern = prefix, integer placeholders, [point, fraction placeholders], suffix
-  auto isPlaceholder = [](char c) { return c == '0' || c == '#'; };
-  std::size_t k = 0;
-  while (k < pattern.size() && !isPlaceholder(pattern[k]) && pattern[k] != '.') ++k;
-  std::string_view prefix = pattern.substr(0, k);
-  int intZeros = 0;
-  while (k < pattern.size() && isPlaceholder(pattern[k])) intZeros += pattern[k++] == '0';
-  bool hasPoint = k < pattern.size() && pattern[k] == '.';
-  int places = 0, requiredPlaces = 0;
-  if (hasPoint) {
-    ++k;
-    while (k < pattern.size() && isPlaceholder(pattern[k])) {
-      ++places;
-      if (pattern[k++] == '0') requiredPlaces = places;
+  // |value| at its significant digits, then x 10^places rounded half away
+  // from zero: q x 10^zeros.
+  std::uint64_t q = 0;
+  int zeros = 0;
+  const double magnitude = std::fabs(value);
+  if (magnitude != 0) {
+    Rounded r;
+    if (!ExactRounded(magnitude, significant, r)) r = TextRounded(magnitude, significant);
+    const int shift = r.exponent - (significant - 1) + places_;
+    if (shift >= 0) {
+      q = r.n;
+      zeros = shift;
+    } else if (-shift <= significant) {
+      const std::uint64_t unit = Pow10(-shift);
+      q = r.n / unit + (r.n % unit >= unit / 2);
     }
   }
-  std::string_view suffix = pattern.substr(k);
+  char digits[20];
+  const int nq = static_cast<int>(std::to_chars(digits, digits + sizeof digits, q).ptr - digits);
+  const int length = nq + zeros;  // the digits of q x 10^zeros
+  // The digits [from, to) of that number.
+  auto copy = [&](char* at, int from, int to) {
+    const int fromQ = from < nq ? from : nq, toQ = to < nq ? to : nq;
+    std::memcpy(at, digits + fromQ, static_cast<std::size_t>(toQ - fromQ));
+    std::memset(at + (toQ - fromQ), '0', static_cast<std::size_t>((to - from) - (toQ - fromQ)));
+    return at + (to - from);
+  };
 
-  std::string digits = ScaledDigits(std::fabs(value), significant, places);
-  if (static_cast<int>(digits.size()) <= places)
-    digits.insert(0, places + 1 - digits.size(), '0');
-  std::string whole = digits.substr(0, digits.size() - places);
-  std::string fraction = digits.substr(digits.size() - places);
-  whole.erase(0, whole.find_first_not_of('0'));
-  if (static_cast<int>(whole.size()) < intZeros) whole.insert(0, intZeros - whole.size(), '0');
-  int shown = requiredPlaces;
-  for (int p = places; p > shown; --p)
-    if (fraction[p - 1] != '0') {
-      shown = p;
-      break;
-    }
-
-  std::string out;
-  if (value < 0) out += '-';
-  out += prefix;
-  out += whole;
-  if (shown > 0) {
-    out += symbol;
-    out += fraction.substr(0, shown);
+  if (value < 0) *out++ = '-';
+  std::memcpy(out, prefix_.data(), prefix_.size());
+  out += prefix_.size();
+  const int whole = q == 0 || length <= places_ ? 0 : length - places_;
+  if (intZeros_ > whole) {
+    std::memset(out, '0', static_cast<std::size_t>(intZeros_ - whole));
+    out += intZeros_ - whole;
   }
-  out += suffix;
-  return out;
+  out = copy(out, 0, whole);
+  if (places_ > 0) {
+    char* const point = out;
+    *out++ = symbol;
+    const int lead = places_ > length ? places_ - length : 0;
+    std::memset(out, '0', static_cast<std::size_t>(lead));
+    copy(out + lead, length - (places_ - lead), length);
+    int shown = places_;
+    while (shown > requiredPlaces_ && out[shown - 1] == '0') --shown;
+    out = shown > 0 ? out + shown : point;
+  }
+  std::memcpy(out, suffix_.data(), suffix_.size());
+  return out + suffix_.size();
+}
+
+char* NumberPattern::Write(char* out, Single value, char symbol) const {
+  return WriteDigits(out, value, 7, symbol);
+}
+char* NumberPattern::Write(char* out, Double value, char symbol) const {
+  return WriteDigits(out, value, 15, symbol);
+}
+
+namespace {
+
+template <class T>
+void AppendPattern(const NumberPattern& pattern, std::string& text, T value, char symbol) {
+  char buf[400];
+  const std::size_t room =
+      std::is_same_v<T, Single> ? pattern.MaxSingleSize() : pattern.MaxDoubleSize();
+  if (room <= sizeof buf) {
+    text.append(buf, pattern.Write(buf, value, symbol));
+  } else {
+    const std::size_t at = text.size();
+    text.resize(at + room);
+    text.resize(static_cast<std::size_t>(pattern.Write(text.data() + at, value, symbol) - text.data()));
+  }
 }
 
 double RoundEven(double v) {
@@ -142,11 +289,22 @@ std::string NumberText(int value) {
   return (value < 0 ? "" : " ") + std::to_string(value);
 }
 
+void NumberPattern::Append(std::string& text, Single value, char symbol) const {
+  AppendPattern(*this, text, value, symbol);
+}
+void NumberPattern::Append(std::string& text, Double value, char symbol) const {
+  AppendPattern(*this, text, value, symbol);
+}
+
 std::string FormatPattern(Single value, std::string_view pattern, char symbol) {
-  return PatternText(value, 7, pattern, symbol);
+  std::string text;
+  NumberPattern(pattern).Append(text, value, symbol);
+  return text;
 }
 std::string FormatPattern(Double value, std::string_view pattern, char symbol) {
-  return PatternText(value, 15, pattern, symbol);
+  std::string text;
+  NumberPattern(pattern).Append(text, value, symbol);
+  return text;
 }
 
 Double ParseLeadingNumber(std::string_view text) {
