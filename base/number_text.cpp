@@ -98,6 +98,15 @@ inline int CompareHalf(U128 r, U128 d) {
 // floor(m x 2^q x 10^k) and how the rest compares with one half; false when
 // an operand would not fit in 128 bits.
 bool ScaledFloor(std::uint64_t m, int q, int k, U128& floor, int& rest) {
+  if (k >= 0 && k < 20 && q < 0 && q > -64 && BitLength(m) + kPow10Bits[k] <= 64) {
+    // Most coordinates of a Single: 64 bits hold it all.
+    const std::uint64_t a = m * Pow10(k);
+    const int s = -q;
+    floor = a >> s;
+    const std::uint64_t r = a & ((std::uint64_t(1) << s) - 1), half = std::uint64_t(1) << (s - 1);
+    rest = r < half ? -1 : r > half;
+    return true;
+  }
   if (k >= 0) {
     if (k > kMaxPower || BitLength(m) + kPow10Bits[k] > 127) return false;
     const U128 a = k < 20 ? U128(m) * Pow10(k) : U128(m) * kPow10[k];
@@ -196,6 +205,39 @@ Rounded TextRounded(double magnitude, int significant) {
   return r;
 }
 
+// n / 10^k for k in 0..15, by constants the compiler turns into multiplications.
+std::uint64_t DividePow10(std::uint64_t n, int k) {
+  switch (k) {
+    case 0: return n;
+    case 1: return n / 10;
+    case 2: return n / 100;
+    case 3: return n / 1000;
+    case 4: return n / 10000;
+    case 5: return n / 100000;
+    case 6: return n / 1000000;
+    case 7: return n / 10000000;
+    case 8: return n / 100000000;
+    case 9: return n / 1000000000;
+    case 10: return n / 10000000000;
+    case 11: return n / 100000000000;
+    case 12: return n / 1000000000000;
+    case 13: return n / 10000000000000;
+    case 14: return n / 100000000000000;
+    default: return n / Pow10(k);
+  }
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Decimal digits of n (1 for 0).
+int DecimalDigits(std::uint64_t n) {
+  const int guess = (64 - std::countl_zero(n | 1)) * 1233 >> 12;
+  return guess + (n >= Pow10(guess));
+}
+
 }  // namespace
 
 char* NumberPattern::WriteDigits(char* out, double value, int significant, char symbol) const {
@@ -213,10 +255,37 @@ char* NumberPattern::WriteDigits(char* out, double value, int significant, char 
       q = r.n;
       zeros = shift;
     } else if (-shift <= significant) {
-      const std::uint64_t unit = Pow10(-shift);
-      q = r.n / unit + (r.n % unit >= unit / 2);
+      q = (DividePow10(r.n, -shift - 1) + 5) / 10;
     }
   }
+  if (value < 0) *out++ = '-';
+  for (char c : prefix_) *out++ = c;
+  out = places_ <= 19 && zeros <= 19 && q < Pow10(19 - zeros) ? WriteSmall(out, q * Pow10(zeros), symbol)
+                                             : WriteLarge(out, q, zeros, symbol);
+  for (char c : suffix_) *out++ = c;
+  return out;
+}
+
+char* NumberPattern::WriteSmall(char* out, std::uint64_t scaled, char symbol) const {
+  const std::uint64_t whole = DividePow10(scaled, places_);
+  std::uint64_t fraction = scaled - whole * Pow10(places_);
+  const int wholeDigits = whole == 0 ? 0 : DecimalDigits(whole);
+  for (int k = wholeDigits; k < intZeros_; ++k) *out++ = '0';
+  if (whole != 0) out = std::to_chars(out, out + 20, whole).ptr;
+  if (places_ == 0) return out;
+  char* const point = out;
+  *out = symbol;
+  // The places from the last one back, two at a time.
+  char* at = point + 1 + places_;
+  for (int k = places_; k >= 2; k -= 2, fraction /= 100) {
+    at -= 2;
+    std::memcpy(at, kDigitPairs + 2 * (fraction % 100), 2);
+  }
+  if (at > point + 1) *--at = static_cast<char>('0' + fraction);
+  return TrimPlaces(point, point + 1 + places_);
+}
+
+char* NumberPattern::WriteLarge(char* out, std::uint64_t q, int zeros, char symbol) const {
   char digits[20];
   const int nq = static_cast<int>(std::to_chars(digits, digits + sizeof digits, q).ptr - digits);
   const int length = nq + zeros;  // the digits of q x 10^zeros
@@ -227,28 +296,27 @@ char* NumberPattern::WriteDigits(char* out, double value, int significant, char 
     std::memset(at + (toQ - fromQ), '0', static_cast<std::size_t>((to - from) - (toQ - fromQ)));
     return at + (to - from);
   };
-
-  if (value < 0) *out++ = '-';
-  std::memcpy(out, prefix_.data(), prefix_.size());
-  out += prefix_.size();
-  const int whole = q == 0 || length <= places_ ? 0 : length - places_;
+  const int whole = length > places_ ? length - places_ : 0;  // q is not 0 here
   if (intZeros_ > whole) {
     std::memset(out, '0', static_cast<std::size_t>(intZeros_ - whole));
     out += intZeros_ - whole;
   }
   out = copy(out, 0, whole);
-  if (places_ > 0) {
-    char* const point = out;
-    *out++ = symbol;
-    const int lead = places_ > length ? places_ - length : 0;
-    std::memset(out, '0', static_cast<std::size_t>(lead));
-    copy(out + lead, length - (places_ - lead), length);
-    int shown = places_;
-    while (shown > requiredPlaces_ && out[shown - 1] == '0') --shown;
-    out = shown > 0 ? out + shown : point;
-  }
-  std::memcpy(out, suffix_.data(), suffix_.size());
-  return out + suffix_.size();
+  if (places_ == 0) return out;
+  char* const point = out;
+  *out++ = symbol;
+  const int lead = places_ - (length - whole);
+  std::memset(out, '0', static_cast<std::size_t>(lead));
+  return TrimPlaces(point, copy(out + lead, whole, length));
+}
+
+// Drops the fraction's trailing zeros after its required places, and the
+// point when no place is left.
+char* NumberPattern::TrimPlaces(char* point, char* end) const {
+  if (places_ == 0) return end;
+  char* const required = point + 1 + requiredPlaces_;
+  while (end > required && end[-1] == '0') --end;
+  return end == point + 1 ? point : end;
 }
 
 char* NumberPattern::Write(char* out, Single value, char symbol) const {

@@ -67,6 +67,11 @@ class NumberPattern {
            static_cast<std::size_t>(places_) + suffix_.size();
   }
   char* WriteDigits(char* out, double value, int significant, char decimalSymbol) const;
+  // The digits of `scaled` (the value x 10^places) with the point among them.
+  char* WriteSmall(char* out, std::uint64_t scaled, char decimalSymbol) const;
+  // The same for q x 10^zeros when it is beyond 64 bits.
+  char* WriteLarge(char* out, std::uint64_t q, int zeros, char decimalSymbol) const;
+  char* TrimPlaces(char* point, char* end) const;
 
   std::string_view prefix_, suffix_;
   int intZeros_ = 0;        // "0" placeholders before the point

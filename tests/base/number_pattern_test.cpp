@@ -183,13 +183,24 @@ TEST(NumberPattern, NonFiniteRaisesBeforeWriting) {
   }
 }
 
-// A pattern whose text outgrows the writer's own buffer still comes out whole.
-TEST(NumberPattern, LongPatternsAppendWhole) {
-  const std::string pattern = std::string(500, '0') + ".0 end";
+// Patterns longer than the writers' own: many leading zeros, more places than
+// a Double has digits; the text still comes out whole.
+TEST(NumberPattern, LongPatterns) {
+  const std::string zeros = std::string(500, '0') + ".0 end";
   std::string text = ">";
-  NumberPattern(pattern).Append(text, 12.25, '.');
+  NumberPattern(zeros).Append(text, 12.25, '.');
   EXPECT_EQ(text, ">" + std::string(498, '0') + "12.3 end");
-  EXPECT_EQ(text.substr(1), reference::FormatPattern(12.25, pattern, '.'));
+  const std::string places = "#." + std::string(30, '0') + std::string(10, '#');
+  for (double v : {1e25, -1.5e-20, 123.456, 3e38, 1e300})
+    for (const std::string& pattern : {zeros, places}) {
+      text.clear();
+      NumberPattern(pattern).Append(text, v, ',');
+      EXPECT_EQ(text, reference::FormatPattern(v, pattern, ',')) << v;
+      if (!std::isfinite(static_cast<float>(v))) continue;
+      text.clear();
+      NumberPattern(pattern).Append(text, static_cast<float>(v), ',');
+      EXPECT_EQ(text, reference::FormatPattern(static_cast<float>(v), pattern, ',')) << v;
+    }
 }
 
 }  // namespace
