@@ -14,7 +14,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
-#include "tests/platform/watchdog.h"
+#include "tests/support/watchdog.h"
 #include "tests/support/scratch_files.h"
 
 namespace vn6 {
@@ -22,9 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test::ReadBytes;
-using test::ScratchFolder;
-using test::WriteBytes;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
 
 // System calls that fail as a full disk, or a folder that keeps its files,
 // makes them fail.

@@ -12,18 +12,12 @@
 #include "editor_fixture.h"
 #include "tests/plotter/write_helpers.h"
 #include "base/files.h"
-#include "tests/platform/watchdog.h"
+#include "tests/support/watchdog.h"
 
 namespace vn6::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-using test::ReadBytes;
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 class EditorFiles : public ProgramFixture {
  protected:
@@ -40,7 +34,7 @@ class EditorFiles : public ProgramFixture {
   }
 
  private:
-  test::ScratchFolder dir_;
+  ScratchFolder dir_;
 };
 
 // Every bar of the editor, in a fixed order.
