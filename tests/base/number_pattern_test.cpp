@@ -94,8 +94,8 @@ void CheckRandom(Comparison& c, std::mt19937_64& rng, int count) {
 TEST(NumberPattern, SameTextAsTheReferenceOnRandomValues) {
   Comparison c;
   std::mt19937_64 rng(20240611);
-  CheckRandom<float, std::uint32_t>(c, rng, 600000);
-  CheckRandom<double, std::uint64_t>(c, rng, 600000);
+  CheckRandom<float, std::uint32_t>(c, rng, 1000000);
+  CheckRandom<double, std::uint64_t>(c, rng, 1000000);
   EXPECT_EQ(c.failures(), 0);
 }
 
