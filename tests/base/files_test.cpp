@@ -22,9 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test::ReadBytes;
-using test::ScratchFolder;
-using test::WriteBytes;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
 
 // System calls that fail as a full disk, or a folder that keeps its files,
 // makes them fail.

@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test::ReadBytes;
-using test::ScratchFolder;
-using test::WriteBytes;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
 
 // The model right after start-up with the editor's bars copied in, as the
 // Save Data command leaves it just before the file is written.

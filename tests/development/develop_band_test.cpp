@@ -9,10 +9,10 @@
 namespace vn6 {
 namespace {
 
-using testing_support::FillMesh;
-using testing_support::Mesh3D;
-using testing_support::Plane;
-using testing_support::Point3;
+using testing::FillMesh;
+using testing::Mesh3D;
+using testing::Plane;
+using testing::Point3;
 
 // A flat, widening strip of the sail lying in a tilted plane: rows get wider
 // toward the foot and the meridians bend, so no two rungs are parallel.

@@ -11,7 +11,7 @@ namespace {
 
 TEST(DevelopmentBits, CurvedSailToTheBit) {
   auto model = MakeSailModel();
-  testing_support::FillMesh(*model, 6, testing_support::CurvedSail);
+  testing::FillMesh(*model, 6, testing::CurvedSail);
   model->layout.Mitre1 = 16;
   model->layout.Mitre2 = 28;
   model->layout.BottomPanels = 3;

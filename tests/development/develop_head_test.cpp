@@ -8,10 +8,10 @@
 namespace vn6 {
 namespace {
 
-using testing_support::FillMesh;
-using testing_support::Mesh3D;
-using testing_support::Plane;
-using testing_support::Point3;
+using testing::FillMesh;
+using testing::Mesh3D;
+using testing::Plane;
+using testing::Point3;
 
 // A flat fan from the head in a tilted plane: the odd meridians (the panels'
 // centre lines) are straight rays, the even ones (the seams) bend a little,

@@ -17,8 +17,8 @@
 namespace vn6 {
 namespace {
 
-using testing_support::Mesh3D;
-using testing_support::Plane;
+using testing::Mesh3D;
+using testing::Plane;
 
 struct Design {
   std::string name;

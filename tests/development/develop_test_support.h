@@ -6,7 +6,7 @@
 
 #include "design/sail_model.h"
 
-namespace vn6::testing_support {
+namespace vn6::testing {
 
 struct Point3 {
   double x, y, z;
@@ -49,4 +49,4 @@ inline double Plane(double x1, double y1, double x2, double y2) {
   return std::hypot(x1 - x2, y1 - y2);
 }
 
-}  // namespace vn6::testing_support
+}  // namespace vn6::testing

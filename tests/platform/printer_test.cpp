@@ -178,7 +178,7 @@ TEST_F(PrinterTest, ANameThatCannotBeWrittenIsRefusedBeforeTheFirstJob) {
 // Until a job ends, its file is as it was: an abandoned job leaves a new
 // name absent and an old file with its bytes.
 TEST_F(PrinterTest, AnAbandonedJobLeavesItsFileAsItWas) {
-  test::WriteBytes(Path("old.pdf"), "old");
+  WriteBytes(Path("old.pdf"), "old");
   {
     auto printer = QtPrintSurface::ForPdfFiles({Path("new.pdf"), Path("old.pdf")});
     printer->Print("the first job");
@@ -186,17 +186,17 @@ TEST_F(PrinterTest, AnAbandonedJobLeavesItsFileAsItWas) {
     printer->Print("half a job");
   }
   EXPECT_EQ(PageCount(QString::fromStdString(Path("new.pdf"))), 1);
-  EXPECT_EQ(test::ReadBytes(Path("old.pdf")), "old");
+  EXPECT_EQ(ReadBytes(Path("old.pdf")), "old");
   EXPECT_EQ(Entries(dir.path().toStdString()), (std::set<std::string>{"new.pdf", "old.pdf"}));
 }
 
 // A disk that fills up while the job's file is written: a printer error
 // naming the file, which keeps its old bytes; no temporary file remains.
 TEST_F(PrinterTest, AFullDiskIsAPrinterErrorAndTheFileKeepsItsOldBytes) {
-  test::SmallFileSystem disk(512 * 1024);
+  SmallFileSystem disk(512 * 1024);
   if (!disk.mounted()) GTEST_SKIP() << disk.why();
   const std::string target = (disk.path() / "full.pdf").string();
-  test::WriteBytes(target, "old");
+  WriteBytes(target, "old");
   disk.FillLeaving(16 * 1024);
   auto printer = QtPrintSurface::ForPdfFiles({target});
   for (int page = 0; page < 40; ++page) {
@@ -211,7 +211,7 @@ TEST_F(PrinterTest, AFullDiskIsAPrinterErrorAndTheFileKeepsItsOldBytes) {
     EXPECT_EQ(e.Description(), "Printer error: the file " + target + " could not be written to its end");
   }
   EXPECT_EQ(printer->DocumentsEnded(), 0);
-  EXPECT_EQ(test::ReadBytes(target), "old");
+  EXPECT_EQ(ReadBytes(target), "old");
   EXPECT_EQ(Entries(disk.path()), (std::set<std::string>{"filler", "full.pdf"}));
 }
 
@@ -221,9 +221,9 @@ TEST_F(PrinterTest, AFullDiskIsAPrinterErrorAndTheFileKeepsItsOldBytes) {
 TEST_F(PrinterTest, ATemporaryFileThatCannotBeRemovedIsNamed) {
   for (const bool beforeTheFirstJob : {true, false}) {
     SCOPED_TRACE(beforeTheFirstJob ? "before the first job" : "when the job is written");
-    test::AppendOnlyFolder folder;
+    AppendOnlyFolder folder;
     const std::string target = (folder.path() / "S.pdf").string();
-    test::WriteBytes(target, "old");
+    WriteBytes(target, "old");
     auto printer = QtPrintSurface::ForPdfFiles({target});
     std::string text;
     try {
@@ -246,7 +246,7 @@ TEST_F(PrinterTest, ATemporaryFileThatCannotBeRemovedIsNamed) {
                          0),
               0u)
         << text;
-    EXPECT_EQ(test::ReadBytes(target), "old");
+    EXPECT_EQ(ReadBytes(target), "old");
   }
 }
 

@@ -24,7 +24,7 @@ class BuildBits : public ::testing::TestWithParam<PinnedPoint> {};
 TEST_P(BuildBits, CurvedSailToTheBit) {
   const PinnedPoint& pin = GetParam();
   auto model = MakeSailModel();
-  testing_support::FillMesh(*model, 6, testing_support::CurvedSail);
+  testing::FillMesh(*model, 6, testing::CurvedSail);
   model->layout.Mitre1 = 16;
   model->layout.Mitre2 = 28;
   model->layout.BottomPanels = 3;

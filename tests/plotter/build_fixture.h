@@ -18,7 +18,7 @@
 #include "development/development.h"
 #include "plotter/panel.h"
 
-namespace vn6::plot_test {
+namespace vn6::testing {
 
 struct SailSetup {
   // Editor bars (the first sail's values).
@@ -91,4 +91,4 @@ inline std::vector<PanelRef> WritingOrder(const SailModel& model, Integer n) {
   return out;
 }
 
-}  // namespace vn6::plot_test
+}  // namespace vn6::testing

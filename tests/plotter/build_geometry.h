@@ -8,7 +8,7 @@
 #include "base/errors.h"
 #include "plotter/panel.h"
 
-namespace vn6::plot_test {
+namespace vn6::testing {
 
 // The RuntimeError number that f raises, 0 when it raises none.
 int ErrorOf(auto&& f) {
@@ -86,4 +86,4 @@ inline double MinY(const std::vector<PlotPoint>& pts) {
   return m;
 }
 
-}  // namespace vn6::plot_test
+}  // namespace vn6::testing

@@ -15,12 +15,12 @@
 namespace vn6 {
 namespace {
 
-using plot_test::DevelopedSail;
-using plot_test::Distance;
-using plot_test::PanelRef;
-using plot_test::RightOf;
-using plot_test::SailSetup;
-using plot_test::WritingOrder;
+using testing::DevelopedSail;
+using testing::Distance;
+using testing::PanelRef;
+using testing::RightOf;
+using testing::SailSetup;
+using testing::WritingOrder;
 
 bool IsHead(PanelGroup g) { return g == PanelGroup::HeadLuff || g == PanelGroup::HeadLeech; }
 bool IsMiddle(PanelGroup g) {
@@ -142,10 +142,10 @@ void CheckPanel(const PanelRef& r, const BuiltPanel& p, const SailModel& m, Inte
   const bool lastTack = r.group == PanelGroup::TackFoot && r.i == m.layout.BottomPanels;
   // Closed by repetition, or (the last tack panel) by its own first and last corner.
   EXPECT_EQ(p.cut.front(), p.cut.back());
-  EXPECT_EQ(plot_test::MinX(p.cut), 0.0);
-  EXPECT_EQ(plot_test::MinY(p.cut), 0.0);
-  for (const PlotPoint& s : p.sewing) EXPECT_TRUE(plot_test::InsideOrOn(p.cut, s, 1e-3));
-  EXPECT_TRUE(plot_test::InsideOrOn(p.cut, p.label, 1e-3));
+  EXPECT_EQ(testing::MinX(p.cut), 0.0);
+  EXPECT_EQ(testing::MinY(p.cut), 0.0);
+  for (const PlotPoint& s : p.sewing) EXPECT_TRUE(testing::InsideOrOn(p.cut, s, 1e-3));
+  EXPECT_TRUE(testing::InsideOrOn(p.cut, p.label, 1e-3));
   if (IsHead(r.group)) return;  // checked point by point in the head tests
 
   const std::vector<double> widths = ExpectedWidths(r, m, n);
@@ -161,7 +161,7 @@ void CheckPanel(const PanelRef& r, const BuiltPanel& p, const SailModel& m, Inte
       EXPECT_GE(std::fabs(RightOf(a, b, p.cut[3])), std::min(rad, hor) - 0.01);
       EXPECT_LE(std::fabs(RightOf(a, b, p.cut[3])), std::max(rad, hor) + 0.01);
       // It slides on the line from the first pass's corner to the apex.
-      const PlotPoint firstPass = plot_test::MitreCorner(p.sewing[1], a, b, rad, rad);
+      const PlotPoint firstPass = testing::MitreCorner(p.sewing[1], a, b, rad, rad);
       EXPECT_NEAR(RightOf(firstPass, p.cut[0], p.cut[3]), 0, 0.01);
       continue;
     }
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Sails, BuildWideHorizontalSeam,
 TEST(BuildGroups, NeighboursFitAlongTheirSeams) {
   for (Integer c : {0, 1, 2}) {
     for (Integer bar : {3, 4, 16, 32}) {
-      SCOPED_TRACE(testing::Message() << "offset " << c << " N " << 2 * bar);
+      SCOPED_TRACE(::testing::Message() << "offset " << c << " N " << 2 * bar);
       auto model = DevelopedSail({.npanelBar = bar, .bottomPanels = 7, .centralOffset = c});
       const SailModel& m = *model;
       const Integer n = m.layout.HeadPanels;
@@ -312,7 +312,7 @@ TEST(BuildGroups, NeighboursFitAlongTheirSeams) {
           const BuiltPanel p = build(g, i);
           std::vector<PlotPoint> edge(p.cut.begin() + mitre, p.cut.begin() + mitre + 4);
           edge.push_back(p.sewing[0]);
-          h1Head += plot_test::PolylineLength(edge);
+          h1Head += testing::PolylineLength(edge);
         }
       for (const auto* group : {&luff, &leech})
         for (const BuiltPanel& p : *group) {
@@ -414,7 +414,7 @@ TEST(BuildGroups, TurnedPiecesLieAlongTheirAxis) {
   // Foot panels: the label on the base, level with the corner.
   const BuiltPanel foot = BuildPanel(PanelGroup::ClewFoot, 2, *model, 8);
   EXPECT_NEAR(foot.sewing[1].y, foot.label.y, 0.01);
-  EXPECT_NEAR(plot_test::SegmentDistance(foot.sewing[0], foot.cut[2], foot.label), 0, 0.01);
+  EXPECT_NEAR(testing::SegmentDistance(foot.sewing[0], foot.cut[2], foot.label), 0, 0.01);
 }
 
 TEST(BuildGroups, MiddleCentreIsNotTurned) {
@@ -429,7 +429,7 @@ TEST(BuildGroups, CornerCentrePiecesKeepTheirUnmovedCorners) {
     auto model = DevelopedSail({.centralOffset = c});
     for (PanelGroup g : {PanelGroup::TackFanCentre, PanelGroup::ClewFanCentre}) {
       const BuiltPanel p = BuildPanel(g, 0, *model, 8);
-      SCOPED_TRACE(testing::Message() << p.name << " offset " << c);
+      SCOPED_TRACE(::testing::Message() << p.name << " offset " << c);
       ASSERT_EQ(p.cut.size(), 6u);
       EXPECT_EQ(p.cut[4], p.sewing.back());  // Q5 is the corner P5 = P1
       const bool tackOffset1 = g == PanelGroup::TackFanCentre && c == 1;

@@ -12,10 +12,10 @@
 namespace vn6 {
 namespace {
 
-using plot_test::DevelopedSail;
-using plot_test::ErrorOf;
-using plot_test::InsideOrOn;
-using plot_test::RightOf;
+using testing::DevelopedSail;
+using testing::ErrorOf;
+using testing::InsideOrOn;
+using testing::RightOf;
 
 std::string Name(const char* prefix, int number) {
   std::string s = prefix;
@@ -31,14 +31,14 @@ void CheckHeadGroups(const SailModel& model) {
   for (bool leech : {false, true}) {
     const PanelGroup group = leech ? PanelGroup::HeadLeech : PanelGroup::HeadLuff;
     for (int i = 1; i <= n; i += 2) {
-      SCOPED_TRACE(testing::Message() << (leech ? "hdle " : "hdlu ") << i);
+      SCOPED_TRACE(::testing::Message() << (leech ? "hdle " : "hdlu ") << i);
       const BuiltPanel p = BuildPanel(group, i, model, n);
       EXPECT_EQ(p.name, Name(leech ? "hdle" : "hdlu", i / 2 + 1));
       ASSERT_EQ(p.sewing.size(), static_cast<std::size_t>(m + 1));
       ASSERT_EQ(p.cut.size(), static_cast<std::size_t>(2 * m + 6));
       EXPECT_EQ(p.cut.front(), p.cut.back());
-      EXPECT_EQ(plot_test::MinX(p.cut), 0.0);
-      EXPECT_EQ(plot_test::MinY(p.cut), 0.0);
+      EXPECT_EQ(testing::MinX(p.cut), 0.0);
+      EXPECT_EQ(testing::MinY(p.cut), 0.0);
       // The outline runs with the panel on its left (counter-clockwise).
       double area = 0;
       for (std::size_t k = 1; k < p.cut.size(); ++k)
@@ -59,7 +59,7 @@ void CheckHeadGroups(const SailModel& model) {
         } else {
           // Square to the segment arriving at the point.
           EXPECT_NEAR(RightOf(p.sewing[c - 1], p.sewing[c], q), width, 0.01) << c;
-          EXPECT_NEAR(plot_test::Distance(q, p.sewing[c]), width, 0.01) << c;
+          EXPECT_NEAR(testing::Distance(q, p.sewing[c]), width, 0.01) << c;
         }
       }
       // The head closes back to the unmoved head point.
@@ -100,7 +100,7 @@ TEST(BuildHeadPanels, FirstSailCountsAtMitre16) {
   EXPECT_EQ(p.sewing.size(), 17u);
   EXPECT_EQ(p.cut.size(), 38u);
   // The last point before the closure is the head moved by the seam width.
-  EXPECT_NEAR(plot_test::Distance(p.cut[36], p.cut[37]), 12, 0.01);
+  EXPECT_NEAR(testing::Distance(p.cut[36], p.cut[37]), 12, 0.01);
 }
 
 TEST(BuildHeadPanels, HorizontalSeamWidthDoesNotEnter) {
@@ -127,8 +127,8 @@ TEST(BuildHeadPanels, NeighboursShareTheirRadialSeamLength) {
   for (int i = n - 1; i >= 1; i -= 2) byMeridian.push_back(BuildPanel(PanelGroup::HeadLuff, i, *model, n));
   for (int i = 1; i < n; i += 2) byMeridian.push_back(BuildPanel(PanelGroup::HeadLeech, i, *model, n));
   for (std::size_t k = 0; k + 1 < byMeridian.size(); ++k)
-    EXPECT_NEAR(plot_test::PolylineLength(byMeridian[k].sewing),
-                plot_test::PolylineLength(minusEdge(byMeridian[k + 1])), 0.5)
+    EXPECT_NEAR(testing::PolylineLength(byMeridian[k].sewing),
+                testing::PolylineLength(minusEdge(byMeridian[k + 1])), 0.5)
         << byMeridian[k].name;
 }
 

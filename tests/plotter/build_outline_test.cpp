@@ -10,7 +10,7 @@
 namespace vn6 {
 namespace {
 
-using plot_test::ErrorOf;
+using testing::ErrorOf;
 
 constexpr float kTol = 1e-4f;
 

@@ -15,8 +15,8 @@
 namespace vn6 {
 namespace {
 
-using plot_test::DevelopedSail;
-using plot_test::SailSetup;
+using testing::DevelopedSail;
+using testing::SailSetup;
 
 struct Record {
   std::string name;
@@ -31,7 +31,7 @@ struct CarlsonFile {
 // Reads the file back by its layout: the panel line, "draw" and k point
 // lines, "cut" and c point lines, columns at 15.
 CarlsonFile Parse(const std::string& bytes, char symbol) {
-  const std::vector<std::string> lines = test::CrLfLines(bytes);
+  const std::vector<std::string> lines = testing::CrLfLines(bytes);
   CarlsonFile f;
   if (lines.empty()) return f;
   f.header = lines[0];
@@ -68,26 +68,26 @@ CarlsonFile Parse(const std::string& bytes, char symbol) {
 
 struct Written {
   bool ok;
-  std::vector<test::Reported> reports;
+  std::vector<testing::Reported> reports;
   CarlsonFile file;
   std::string bytes;
 };
 
 Written WriteCarlson(const SailModel& model, const std::filesystem::path& file, char symbol = '.') {
   Written w;
-  w.ok = F_plot(model, file, model.layout.HeadPanels, symbol, test::Recorder(w.reports));
-  w.bytes = test::ReadBytes(file);
+  w.ok = F_plot(model, file, model.layout.HeadPanels, symbol, testing::FailureRecorder(w.reports));
+  w.bytes = testing::ReadBytes(file);
   w.file = Parse(w.bytes, symbol);
   return w;
 }
 
 TEST(CarlsonFile, HeaderRecordsAndEndLine) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   for (Integer offset : {0, 1, 2}) {
     auto model = DevelopedSail({.centralOffset = offset});
     const Written w = WriteCarlson(*model, dir / "NEW_SPI.vp6");
     EXPECT_EQ(w.file.header, "Vantrel6  /Carlson plotter /NEW_SPI /" + CurrentDateText());
-    const std::vector<PanelSlot> expected = test::AllPanels(*model);
+    const std::vector<PanelSlot> expected = testing::AllPanels(*model);
     EXPECT_EQ(expected.size(), std::size_t(36 + (offset == 0 ? 0 : offset == 1 ? 3 : 4)));
     ASSERT_EQ(w.file.records.size(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k) {
@@ -112,7 +112,7 @@ TEST(CarlsonFile, HeaderRecordsAndEndLine) {
 }
 
 TEST(CarlsonFile, PointsAreTheBuiltPanelsTwoDecimals) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   auto model = DevelopedSail({});
   const Written w = WriteCarlson(*model, dir / "a.vp6");
   const BuiltPanel panel = BuildPanel(PanelGroup::HeadLeech, 3, *model, 8);
@@ -127,7 +127,7 @@ TEST(CarlsonFile, PointsAreTheBuiltPanelsTwoDecimals) {
 }
 
 TEST(CarlsonFile, CommaDecimalSymbolAndSailName) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   auto model = DevelopedSail({.name = "MY_SPI"});
   const Written w = WriteCarlson(*model, dir / "MY_SPI.vp6", ',');
   EXPECT_EQ(w.file.header.rfind("Vantrel6  /Carlson plotter /MY_SPI /", 0), 0u);
@@ -142,7 +142,7 @@ TEST(CarlsonFile, CommaDecimalSymbolAndSailName) {
 }
 
 TEST(CarlsonFile, ExistingFileIsReplaced) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   std::ofstream(dir / "old.vp6") << std::string(200000, 'x');
   auto model = DevelopedSail({});
   const Written w = WriteCarlson(*model, dir / "old.vp6");
@@ -151,7 +151,7 @@ TEST(CarlsonFile, ExistingFileIsReplaced) {
 }
 
 TEST(CarlsonFile, UnwritableFolderIsReportedNotSuccess) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   std::ofstream(dir / "plain") << "a file, not a folder";
   auto model = DevelopedSail({});
   std::vector<std::filesystem::path> targets = {dir / "plain" / "NEW_SPI.vp6",
@@ -163,8 +163,8 @@ TEST(CarlsonFile, UnwritableFolderIsReportedNotSuccess) {
     targets.push_back(dir / "ro" / "NEW_SPI.vp6");
   }
   for (const auto& target : targets) {
-    std::vector<test::Reported> reports;
-    EXPECT_FALSE(F_plot(*model, target, 8, '.', test::Recorder(reports)));
+    std::vector<testing::Reported> reports;
+    EXPECT_FALSE(F_plot(*model, target, 8, '.', testing::FailureRecorder(reports)));
     ASSERT_EQ(reports.size(), 1u) << target;
     EXPECT_EQ(reports[0].fileName, target.string());
     EXPECT_FALSE(reports[0].text.empty());
@@ -173,50 +173,50 @@ TEST(CarlsonFile, UnwritableFolderIsReportedNotSuccess) {
 }
 
 TEST(CarlsonFile, FullDiskKeepsTheOldFile) {
-  test::SmallFileSystem fs(512 * 1024);
+  testing::SmallFileSystem fs(512 * 1024);
   if (!fs.mounted()) GTEST_SKIP() << fs.why();
   auto model = DevelopedSail({});
   const std::filesystem::path file = fs.path() / "NEW_SPI.vp6";
   ASSERT_TRUE(F_plot(*model, file, 8, '.', nullptr));
-  const std::string good = test::ReadBytes(file);
+  const std::string good = testing::ReadBytes(file);
   fs.FillLeaving(4096);
   model->sail.SailFileName = "CHANGED";
-  std::vector<test::Reported> reports;
-  EXPECT_FALSE(F_plot(*model, file, 8, '.', test::Recorder(reports)));
+  std::vector<testing::Reported> reports;
+  EXPECT_FALSE(F_plot(*model, file, 8, '.', testing::FailureRecorder(reports)));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].fileName, file.string());
   EXPECT_EQ(reports[0].text, FileError(ENOSPC).Description());
-  EXPECT_EQ(test::ReadBytes(file), good);
-  EXPECT_TRUE(test::TemporaryFiles(fs.path()).empty());
+  EXPECT_EQ(testing::ReadBytes(file), good);
+  EXPECT_TRUE(testing::TemporaryFiles(fs.path()).empty());
 }
 
 // In a folder whose files cannot be removed, a failed save leaves its
 // temporary file behind, and the message says so and names it.
 TEST(CarlsonFile, ATemporaryFileThatCannotBeRemovedIsReported) {
-  test::AppendOnlyFolder dir;
+  testing::AppendOnlyFolder dir;
   auto model = DevelopedSail({});
   const std::filesystem::path file = dir.path() / "NEW_SPI.vp6";
   ASSERT_TRUE(F_plot(*model, file, 8, '.', nullptr));
-  const std::string good = test::ReadBytes(file);
+  const std::string good = testing::ReadBytes(file);
   if (!dir.Make()) GTEST_SKIP() << dir.why();
   model->sail.SailFileName = "CHANGED";
-  std::vector<test::Reported> reports;
-  EXPECT_FALSE(F_plot(*model, file, 8, '.', test::Recorder(reports)));
+  std::vector<testing::Reported> reports;
+  EXPECT_FALSE(F_plot(*model, file, 8, '.', testing::FailureRecorder(reports)));
   ASSERT_EQ(reports.size(), 1u);
-  const std::vector<std::string> left = test::TemporaryFiles(dir.path());
+  const std::vector<std::string> left = testing::TemporaryFiles(dir.path());
   ASSERT_EQ(left.size(), 1u);
   EXPECT_NE(reports[0].text.find("the temporary file " + left[0] + " could not be removed"),
             std::string::npos)
       << reports[0].text;
-  EXPECT_EQ(test::ReadBytes(file), good);
+  EXPECT_EQ(testing::ReadBytes(file), good);
 }
 
 TEST(CarlsonFile, BuildFailureWritesNoFile) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   auto model = DevelopedSail({});
   model->layout.Mitre1 = 41;  // past the head rows: an index out of range
-  std::vector<test::Reported> reports;
-  EXPECT_FALSE(F_plot(*model, dir / "bad.vp6", 8, '.', test::Recorder(reports)));
+  std::vector<testing::Reported> reports;
+  EXPECT_FALSE(F_plot(*model, dir / "bad.vp6", 8, '.', testing::FailureRecorder(reports)));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].text, StandardErrorText(kErrSubscript));
   // Nothing of the file, not even its header, and no temporary file.

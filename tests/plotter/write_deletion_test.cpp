@@ -25,7 +25,7 @@ TEST(PanelFileName, ExactlyPrefixTwoDigitsDxf) {
 }
 
 TEST(DeleteOldPanelFiles, OnlyPanelFilesAndLinksGo) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   for (const char* f : {"hdlu05.dxf", "mdce00.dxf", "clft12.dxf", "notes.dxf", "hdlu5.dxf",
                         "myspi.dxf", "hdlu01.dxf.bak"})
     Touch(dir / f);
@@ -45,18 +45,18 @@ TEST(DeleteOldPanelFiles, OnlyPanelFilesAndLinksGo) {
                            "sub/hdlu03.dxf", "clle01.dxf"})
     EXPECT_TRUE(fs::exists(fs::symlink_status(dir / kept))) << kept;
   EXPECT_TRUE(fs::is_directory(dir / "hdlu02.dxf"));
-  EXPECT_EQ(test::ReadBytes(dir / "target.txt"), "x");
+  EXPECT_EQ(testing::ReadBytes(dir / "target.txt"), "x");
 }
 
 TEST(DeleteOldPanelFiles, NothingToDeleteIsNoError) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   EXPECT_NO_THROW(DeleteOldPanelFiles(dir.path()));
 }
 
 TEST(DeleteOldPanelFiles, FailuresRaise) {
   EXPECT_THROW(DeleteOldPanelFiles("/nonexistent-vn6-folder"), RuntimeError);
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   Touch(dir / "hdlu01.dxf");
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   try {

@@ -25,14 +25,14 @@ namespace vn6 {
 namespace {
 
 namespace fs = std::filesystem;
-using plot_test::DevelopedSail;
+using testing::DevelopedSail;
 
 // What the DXF save does once the folder is chosen.
-std::vector<test::Reported> SaveDxf(const SailModel& model, const fs::path& folder) {
-  std::vector<test::Reported> reports;
+std::vector<testing::Reported> SaveDxf(const SailModel& model, const fs::path& folder) {
+  std::vector<testing::Reported> reports;
   DeleteOldPanelFiles(folder);
   for (Integer section = 1; section <= 8; ++section)
-    F_plotDXF(model, folder, section, model.layout.HeadPanels, test::Recorder(reports));
+    F_plotDXF(model, folder, section, model.layout.HeadPanels, testing::FailureRecorder(reports));
   return reports;
 }
 
@@ -45,7 +45,7 @@ std::set<std::string> FilesIn(const fs::path& folder) {
 // The files a save must leave, in writing order.
 std::vector<std::string> ExpectedFiles(const SailModel& model) {
   std::vector<std::string> names;
-  for (const PanelSlot& s : test::AllPanels(model)) names.push_back(s.name + ".dxf");
+  for (const PanelSlot& s : testing::AllPanels(model)) names.push_back(s.name + ".dxf");
   return names;
 }
 
@@ -56,15 +56,15 @@ TEST(DxfFiles, FileSetsForEachOffset) {
   };
   for (const Case& c : {Case{4, 6, {36, 39, 40}}, Case{3, 3, {24, 27, 28}}}) {
     for (Integer offset : {0, 1, 2}) {
-      test::ScratchFolder dir;
+      testing::ScratchFolder dir;
       auto model = DevelopedSail(
           {.npanelBar = c.npanelBar, .bottomPanels = c.bottomPanels, .centralOffset = offset});
       const Integer n = model->layout.HeadPanels;
       ASSERT_EQ(n, 2 * c.npanelBar);
       // The sections in turn give the panels in the order both writers use.
       std::vector<std::pair<PanelGroup, int>> order, reference;
-      for (const PanelSlot& s : test::AllPanels(*model)) order.emplace_back(s.group, s.i);
-      for (const plot_test::PanelRef& r : plot_test::WritingOrder(*model, n))
+      for (const PanelSlot& s : testing::AllPanels(*model)) order.emplace_back(s.group, s.i);
+      for (const testing::PanelRef& r : testing::WritingOrder(*model, n))
         reference.emplace_back(r.group, r.i);
       EXPECT_EQ(order, reference);
 
@@ -80,7 +80,7 @@ TEST(DxfFiles, FileSetsForEachOffset) {
 }
 
 TEST(DxfFiles, OlderFilesGoOthersStay) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   auto model = DevelopedSail({});
   std::ofstream(dir / "hdlu05.dxf") << "stale";
   std::ofstream(dir / "notes.dxf") << "mine";
@@ -88,11 +88,11 @@ TEST(DxfFiles, OlderFilesGoOthersStay) {
   fs::create_symlink(dir / "outside.txt", dir / "hdle02.dxf");
   fs::create_symlink(dir / "outside.txt", dir / "clft07.dxf");
   fs::create_directory(dir / "hdlu01.dxf");
-  const std::vector<test::Reported> reports = SaveDxf(*model, dir.path());
+  const std::vector<testing::Reported> reports = SaveDxf(*model, dir.path());
 
   EXPECT_FALSE(fs::exists(dir / "hdlu05.dxf"));
-  EXPECT_EQ(test::ReadBytes(dir / "notes.dxf"), "mine");
-  EXPECT_EQ(test::ReadBytes(dir / "outside.txt"), "target");  // the link's target is untouched
+  EXPECT_EQ(testing::ReadBytes(dir / "notes.dxf"), "mine");
+  EXPECT_EQ(testing::ReadBytes(dir / "outside.txt"), "target");  // the link's target is untouched
   EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "clft07.dxf")));
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "hdle02.dxf")));  // written anew
   EXPECT_TRUE(fs::is_directory(dir / "hdlu01.dxf"));
@@ -106,48 +106,48 @@ TEST(DxfFiles, OlderFilesGoOthersStay) {
 }
 
 TEST(DxfFiles, FullDiskEndsTheSectionAndKeepsTheOldFiles) {
-  test::SmallFileSystem small(512 * 1024);
+  testing::SmallFileSystem small(512 * 1024);
   if (!small.mounted()) GTEST_SKIP() << small.why();
   auto model = DevelopedSail({});
   ASSERT_TRUE(F_plotDXF(*model, small.path(), 1, 8, nullptr));
-  const std::string first = test::ReadBytes(small.path() / "hdlu01.dxf");
-  const std::string second = test::ReadBytes(small.path() / "hdlu02.dxf");
+  const std::string first = testing::ReadBytes(small.path() / "hdlu01.dxf");
+  const std::string second = testing::ReadBytes(small.path() / "hdlu02.dxf");
   small.FillLeaving(2048);  // less than any panel file
   model->sail.SailFileName = "CHANGED";
-  std::vector<test::Reported> reports;
-  EXPECT_FALSE(F_plotDXF(*model, small.path(), 1, 8, test::Recorder(reports)));
+  std::vector<testing::Reported> reports;
+  EXPECT_FALSE(F_plotDXF(*model, small.path(), 1, 8, testing::FailureRecorder(reports)));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].fileName, "hdlu01.dxf");
   EXPECT_EQ(reports[0].text, FileError(ENOSPC).Description());
-  EXPECT_EQ(test::ReadBytes(small.path() / "hdlu01.dxf"), first);
-  EXPECT_EQ(test::ReadBytes(small.path() / "hdlu02.dxf"), second);
-  EXPECT_TRUE(test::TemporaryFiles(small.path()).empty());
+  EXPECT_EQ(testing::ReadBytes(small.path() / "hdlu01.dxf"), first);
+  EXPECT_EQ(testing::ReadBytes(small.path() / "hdlu02.dxf"), second);
+  EXPECT_TRUE(testing::TemporaryFiles(small.path()).empty());
 }
 
 TEST(DxfFiles, UnwritableFolderIsReportedPerSection) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   std::ofstream(dir / "plain") << "x";
   auto model = DevelopedSail({});
-  std::vector<test::Reported> reports;
-  EXPECT_FALSE(F_plotDXF(*model, dir / "plain", 1, 8, test::Recorder(reports)));
-  EXPECT_FALSE(F_plotDXF(*model, dir / "plain", 2, 8, test::Recorder(reports)));
+  std::vector<testing::Reported> reports;
+  EXPECT_FALSE(F_plotDXF(*model, dir / "plain", 1, 8, testing::FailureRecorder(reports)));
+  EXPECT_FALSE(F_plotDXF(*model, dir / "plain", 2, 8, testing::FailureRecorder(reports)));
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_EQ(reports[0].fileName, "hdlu01.dxf");
   EXPECT_EQ(reports[1].fileName, "hdle01.dxf");
   // Sections outside 1..8 write and show nothing.
   reports.clear();
-  EXPECT_TRUE(F_plotDXF(*model, dir.path(), 0, 8, test::Recorder(reports)));
-  EXPECT_TRUE(F_plotDXF(*model, dir.path(), 9, 8, test::Recorder(reports)));
+  EXPECT_TRUE(F_plotDXF(*model, dir.path(), 0, 8, testing::FailureRecorder(reports)));
+  EXPECT_TRUE(F_plotDXF(*model, dir.path(), 9, 8, testing::FailureRecorder(reports)));
   EXPECT_TRUE(reports.empty());
   EXPECT_EQ(FilesIn(dir.path()), std::set<std::string>{"plain"});
 }
 
 TEST(DxfFiles, RecordsOfOnePanelFile) {
-  test::ScratchFolder dir;
+  testing::ScratchFolder dir;
   auto model = DevelopedSail({});
   ASSERT_TRUE(F_plotDXF(*model, dir.path(), 1, 8, nullptr));
-  const std::string bytes = test::ReadBytes(dir / "hdlu01.dxf");
-  const std::vector<std::string> lines = test::CrLfLines(bytes);
+  const std::string bytes = testing::ReadBytes(dir / "hdlu01.dxf");
+  const std::vector<std::string> lines = testing::CrLfLines(bytes);
   ASSERT_GT(lines.size(), 10u);
   EXPECT_EQ(lines[0], "999");
   EXPECT_EQ(lines[1], "Vantrel6  / NEW_SPI / unit is mm");
@@ -198,9 +198,9 @@ std::map<std::string, std::vector<DxfPoly>> ReadWithEzdxf(const fs::path& folder
   const fs::path out = folder.parent_path() / (folder.filename().string() + "-read.txt");
   const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + folder.string() +
                           "' > '" + out.string() + "' 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << test::ReadBytes(out);
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << testing::ReadBytes(out);
   std::map<std::string, std::vector<DxfPoly>> files;
-  std::istringstream in(test::ReadBytes(out));
+  std::istringstream in(testing::ReadBytes(out));
   std::string word, current;
   while (in >> word) {
     if (word == "FILE") {
@@ -235,7 +235,7 @@ double Tol(Single v) { return 5.1e-5 + std::fabs(v) * 5e-7; }
 using PointList = std::vector<std::array<double, 2>>;
 std::map<std::string, std::pair<PointList, PointList>> CarlsonPoints(const fs::path& file) {
   std::map<std::string, std::pair<PointList, PointList>> records;
-  const std::vector<std::string> lines = test::CrLfLines(test::ReadBytes(file));
+  const std::vector<std::string> lines = testing::CrLfLines(testing::ReadBytes(file));
   for (std::size_t k = 1; k < lines.size();) {
     if (lines[k].rfind("panel,", 0) != 0) break;
     auto& rec = records[lines[k].substr(6, 6)];
@@ -251,16 +251,16 @@ std::map<std::string, std::pair<PointList, PointList>> CarlsonPoints(const fs::p
 
 TEST(DxfFiles, ReadBackByEzdxfAndSameAsCarlson) {
   for (Integer offset : {0, 1, 2}) {
-    test::ScratchFolder dir;
+    testing::ScratchFolder dir;
     auto model = DevelopedSail({.centralOffset = offset});
     SaveDxf(*model, dir.path());
-    test::ScratchFolder carlsonDir;
+    testing::ScratchFolder carlsonDir;
     F_plot(*model, carlsonDir / "NEW_SPI.vp6", 8, '.', nullptr);
     const auto carlson = CarlsonPoints(carlsonDir / "NEW_SPI.vp6");
     std::map<std::string, int> audit;
     const auto files = ReadWithEzdxf(dir.path(), audit);
     ASSERT_EQ(files.size(), ExpectedFiles(*model).size());
-    for (const PanelSlot& s : test::AllPanels(*model)) {
+    for (const PanelSlot& s : testing::AllPanels(*model)) {
       const std::string file = s.name + ".dxf";
       SCOPED_TRACE(file);
       ASSERT_EQ(files.count(file), 1u);

@@ -11,7 +11,7 @@
 #include "plotter/cutting_file.h"
 #include "tests/support/scratch_files.h"
 
-namespace vn6::test {
+namespace vn6::testing {
 
 // The lines of a CR LF file; a line ended otherwise fails the test.
 inline std::vector<std::string> CrLfLines(const std::string& bytes) {
@@ -44,7 +44,7 @@ inline std::vector<PanelSlot> AllPanels(const SailModel& model) {
 using Reported = CuttingFileFailure;
 
 // A failure report that records every failure.
-inline FailureReport Recorder(std::vector<Reported>& into) {
+inline FailureReport FailureRecorder(std::vector<Reported>& into) {
   return [&into](const CuttingFileFailure& f) { into.push_back(f); };
 }
 
@@ -56,4 +56,4 @@ inline std::vector<std::string> TemporaryFiles(const std::filesystem::path& fold
   return found;
 }
 
-}  // namespace vn6::test
+}  // namespace vn6::testing

@@ -21,7 +21,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vn6::test {
+namespace vn6::testing {
 
 class ScratchFolder {
  public:
@@ -144,4 +144,4 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-}  // namespace vn6::test
+}  // namespace vn6::testing

@@ -19,12 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test::ReadBytes;
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class EditorFiles : public ProgramFixture {
  protected:
   fs::path File(const std::string& name) const { return dir_ / name; }
@@ -40,7 +34,7 @@ class EditorFiles : public ProgramFixture {
   }
 
  private:
-  test::ScratchFolder dir_;
+  ScratchFolder dir_;
 };
 
 // Every bar of the editor, in a fixed order.

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 class PlotterCommands : public ::testing::Test {
  protected:
   PlotterCommands()
-      : model_(plot_test::DevelopedSail({.name = "my_spi"})), program_(*model_, services_) {}
+      : model_(testing::DevelopedSail({.name = "my_spi"})), program_(*model_, services_) {}
 
   ScriptedFileDialog& dialog() { return services_.CMDialog1(); }
   std::string Name() const { return model_->sail.SailFileName; }
@@ -39,7 +39,7 @@ class PlotterCommands : public ::testing::Test {
   std::unique_ptr<SailModel> model_;
   ScriptedServices services_;
   Program program_;
-  test::ScratchFolder dir_;
+  testing::ScratchFolder dir_;
 };
 
 TEST_F(PlotterCommands, CarlsonNameFromTheChosenFile) {
@@ -53,7 +53,7 @@ TEST_F(PlotterCommands, CarlsonNameFromTheChosenFile) {
   EXPECT_EQ(shown.filter, "Plot files|*.vp6");
   EXPECT_EQ(shown.fileName, "MY_SPI.vp6");  // upper-cased before it is proposed
   EXPECT_TRUE(shown.cancelError);
-  const std::vector<std::string> lines = test::CrLfLines(test::ReadBytes(dir_ / "regatta.vp6"));
+  const std::vector<std::string> lines = testing::CrLfLines(testing::ReadBytes(dir_ / "regatta.vp6"));
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines.front(), "Vantrel6  /Carlson plotter /REGATTA /" + CurrentDateText());
   EXPECT_EQ(lines.back(), "Fin REGATTA");
@@ -66,7 +66,7 @@ TEST_F(PlotterCommands, CarlsonKeepsTheLocalesDecimalSymbol) {
   dialog().QueueAnswer((dir_ / "komma.vp6").string());
   PlotteurClick(program_, 0);
   QLocale::setDefault(saved);
-  const std::vector<std::string> lines = test::CrLfLines(test::ReadBytes(dir_ / "komma.vp6"));
+  const std::vector<std::string> lines = testing::CrLfLines(testing::ReadBytes(dir_ / "komma.vp6"));
   ASSERT_GT(lines.size(), 4u);
   EXPECT_EQ(lines[3].find('.'), std::string::npos) << lines[3];
   EXPECT_EQ(std::count(lines[3].begin(), lines[3].end(), ','), 2) << lines[3];
@@ -75,7 +75,7 @@ TEST_F(PlotterCommands, CarlsonKeepsTheLocalesDecimalSymbol) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   PlotteurClick(program_, 1);
   QLocale::setDefault(saved);
-  EXPECT_NE(test::ReadBytes(dir_ / "hdlu01.dxf").find(".0000 \r\n"), std::string::npos);
+  EXPECT_NE(testing::ReadBytes(dir_ / "hdlu01.dxf").find(".0000 \r\n"), std::string::npos);
 }
 
 TEST_F(PlotterCommands, CancelWritesNothing) {
@@ -123,10 +123,10 @@ TEST_F(PlotterCommands, DxfIntoTheChosenFolderOnly) {
   EXPECT_EQ(fs::current_path(), cwd);
   EXPECT_FALSE(fs::exists(dir_ / "hdlu05.dxf"));
   EXPECT_FALSE(fs::exists(dir_ / "myspi.dxf"));
-  EXPECT_EQ(test::ReadBytes(dir_ / "notes.dxf"), "mine");
+  EXPECT_EQ(testing::ReadBytes(dir_ / "notes.dxf"), "mine");
   EXPECT_TRUE(fs::is_regular_file(dir_ / "hdlu04.dxf"));
   EXPECT_TRUE(fs::is_regular_file(dir_ / "hdle04.dxf"));
-  const std::vector<std::string> lines = test::CrLfLines(test::ReadBytes(dir_ / "hdle01.dxf"));
+  const std::vector<std::string> lines = testing::CrLfLines(testing::ReadBytes(dir_ / "hdle01.dxf"));
   ASSERT_GT(lines.size(), 2u);
   EXPECT_EQ(lines[1], "Vantrel6  / MY_SPI / unit is mm");
   EXPECT_TRUE(services_.messages().empty());
@@ -182,7 +182,7 @@ TEST_F(PlotterCommands, AFifoIsRefusedNotWaitedOn) {
   EXPECT_TRUE(fs::is_regular_file(dir_ / "hdlu01.dxf"));
   EXPECT_FALSE(fs::exists(dir_ / "hdlu03.dxf"));
   EXPECT_TRUE(fs::is_regular_file(dir_ / "hdle01.dxf"));
-  EXPECT_TRUE(test::TemporaryFiles(dir_.path()).empty());
+  EXPECT_TRUE(testing::TemporaryFiles(dir_.path()).empty());
 }
 
 TEST_F(PlotterCommands, OtherIndexOnlyUpperCases) {

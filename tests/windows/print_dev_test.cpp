@@ -79,7 +79,7 @@ class PrintDev : public ProgramFixture {
     return pages;
   }
 
-  test::ScratchFolder dir_;
+  ScratchFolder dir_;
 };
 
 TEST_F(PrintDev, ThreeJobsOnThePrinterHeadFirst) {

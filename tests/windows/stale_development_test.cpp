@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::directory_iterator(folder))
-    files[entry.path().filename().string()] = test::ReadBytes(entry.path());
+    files[entry.path().filename().string()] = ReadBytes(entry.path());
   return files;
 }
 
@@ -85,7 +85,7 @@ class StaleDevelopment : public ProgramFixture {
     return text;
   }
 
-  test::ScratchFolder dir_;
+  ScratchFolder dir_;
 };
 
 TEST_F(StaleDevelopment, CarlsonFileOfTheCurrentSail) {
@@ -96,9 +96,9 @@ TEST_F(StaleDevelopment, CarlsonFileOfTheCurrentSail) {
   ResizeEditorBehindLayup(l);
   SaveCarlson(l, dir_ / "after");
   EXPECT_EQ(l.DevelopCount(), developments + 1);
-  const std::string before = test::ReadBytes(dir_ / "before" / "spi.vp6");
+  const std::string before = ReadBytes(dir_ / "before" / "spi.vp6");
   ASSERT_FALSE(before.empty());
-  EXPECT_EQ(test::ReadBytes(dir_ / "after" / "spi.vp6"), before);
+  EXPECT_EQ(ReadBytes(dir_ / "after" / "spi.vp6"), before);
   EXPECT_TRUE(services().messages().empty());
 }
 
@@ -128,9 +128,9 @@ TEST_F(StaleDevelopment, DesignChangedBehindTheWindow) {
     editor().Activate();
     l.Activate();
     SaveCarlson(l, folder / "activated");
-    const std::string behind = test::ReadBytes(folder / "behind" / "spi.vp6");
+    const std::string behind = ReadBytes(folder / "behind" / "spi.vp6");
     ASSERT_FALSE(behind.empty());
-    EXPECT_TRUE(test::ReadBytes(folder / "activated" / "spi.vp6") == behind);
+    EXPECT_TRUE(ReadBytes(folder / "activated" / "spi.vp6") == behind);
     EXPECT_TRUE(services().messages().empty());
   }
   EXPECT_EQ(model().layout.BottomPanels, 9);
