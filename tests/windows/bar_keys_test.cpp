@@ -7,13 +7,13 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <algorithm>
 #include <ostream>
 #include <string>
 
 #include "editor_fixture.h"
+#include "tests/support/scroll_bar_parts.h"
 
 namespace vn6::testing {
 namespace {
@@ -43,22 +43,6 @@ constexpr KeyEnd kKeys[] = {
     {Qt::Key_PageDown, QStyle::SC_ScrollBarAddPage, +1, true},
     {Qt::Key_End, QStyle::SC_None, +1, false},
 };
-
-QRect PartOf(QScrollBar* w, QStyle::SubControl part) {
-  QStyleOptionSlider opt;
-  opt.initFrom(w);
-  opt.subControls = QStyle::SC_All;
-  opt.orientation = w->orientation();
-  if (w->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
-  opt.minimum = w->minimum();
-  opt.maximum = w->maximum();
-  opt.sliderPosition = w->sliderPosition();
-  opt.sliderValue = w->value();
-  opt.singleStep = w->singleStep();
-  opt.pageStep = w->pageStep();
-  opt.upsideDown = w->invertedAppearance();
-  return w->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, w);
-}
 
 class BarKeysTest : public ProgramFixture, public ::testing::WithParamInterface<BarCase> {
  protected:
@@ -92,7 +76,7 @@ TEST_P(BarKeysTest, EveryKeyGoesAsTheArrowOrTroughAtItsEnd) {
       // The arrow or trough at that end, clicked, gives the same.
       bar.SetValue(c.start);
       bar.SetFocus();
-      const QRect part = PartOf(widget, k.part);
+      const QRect part = ScrollBarPart(widget, k.part);
       if (!part.isEmpty()) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, part.center());
         EXPECT_EQ(bar.Value(), expected) << "a click for " << key;

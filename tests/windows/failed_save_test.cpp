@@ -55,8 +55,8 @@ class FailedSaveTest : public ProgramFixture, public ::testing::WithParamInterfa
 TEST_P(FailedSaveTest, LeavesTheNameTheBoxAndTheCaptions) {
   const FailedSave& c = GetParam();
   const Watchdog guard(std::chrono::seconds(20), "a save on a FIFO");
-  test::ScratchFolder folder;
-  test::SmallFileSystem disk(256 * 1024);
+  ScratchFolder folder;
+  SmallFileSystem disk(256 * 1024);
   const char* extension = c.save == Save::Data ? ".vn6" : c.save == Save::Vrml ? ".wrl" : ".vp6";
   fs::path target;
   switch (c.target) {
