@@ -4,18 +4,12 @@
 
 #include "base/errors.h"
 #include "base/indexed_array.h"
+#include "tests/support/error_number.h"
 
 namespace vn6 {
 namespace {
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testing::ErrorNumberOf;
 
 TEST(IndexedArray, NegativeRangesIndexDirectly) {
   Array3<float, -64, 64, 0, 40, -2, 2> a;
@@ -33,10 +27,10 @@ TEST(IndexedArray, NegativeRangesIndexDirectly) {
 TEST(IndexedArray, OutsideTheRangeIsError9) {
   Array2<float, -66, 66, -1, 1> b;
   Array1<int, 0, 2> c;
-  EXPECT_EQ(ErrorOf([&] { b(67, 0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { b(0, -2); }), 9);
-  EXPECT_EQ(ErrorOf([&] { c(3); }), 9);
-  EXPECT_EQ(ErrorOf([&] { b(-66, 1) = 1; }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { b(67, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { b(0, -2); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { c(3); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { b(-66, 1) = 1; }), 0);
 }
 
 TEST(RuntimeError, CarriesNumberAndStandardText) {

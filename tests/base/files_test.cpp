@@ -14,7 +14,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
-#include "tests/platform/watchdog.h"
+#include "tests/support/watchdog.h"
 #include "tests/support/scratch_files.h"
 
 namespace vn6 {

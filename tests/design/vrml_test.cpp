@@ -3,10 +3,7 @@
 
 #include <algorithm>
 #include <clocale>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <locale>
 #include <map>
 #include <sstream>
@@ -15,6 +12,7 @@
 
 #include "design/compute_sail.h"
 #include "design/vrml_export.h"
+#include "tests/support/outside_reader.h"
 
 namespace vn6 {
 namespace {
@@ -236,8 +234,6 @@ TEST(Vrml, DecimalPointsInAnyLocale) {
 }
 
 TEST(Vrml, ReadsWithoutWarningInAVrmlReader) {
-  ASSERT_EQ(std::system("command -v tovrmlx3d >/dev/null 2>&1"), 0)
-      << "tovrmlx3d (Debian view3dscene) is needed for this check";
   const fs::path dir = fs::temp_directory_path() / ("vn6-vrml-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   for (Integer bar : {4, 32}) {
@@ -247,11 +243,11 @@ TEST(Vrml, ReadsWithoutWarningInAVrmlReader) {
     ComputeSail(*m, 6500, 5500, 3100, 3000, 75, bar);
     const std::string wrl = (dir / "sail.wrl").string();
     WriteVrmlFile(wrl, *m, static_cast<Integer>(2 * bar));
-    const std::string err = (dir / "err.txt").string();
-    ASSERT_EQ(std::system(("tovrmlx3d '" + wrl + "' >/dev/null 2>'" + err + "'").c_str()), 0);
-    std::ifstream in(err);
-    const std::string messages{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(messages, "") << bar;
+    // It exits 0 even on a file it cannot read: only its messages tell.
+    const testing::ReaderRun read = testing::RunOutsideReader({"tovrmlx3d", wrl});
+    ASSERT_TRUE(read.started) << "tovrmlx3d (Debian view3dscene) is needed for this check";
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.err, "") << bar;
   }
   fs::remove_all(dir);
 }

@@ -9,13 +9,13 @@
 #include "development/development.h"
 #include "development/layup_drawing.h"
 #include "layup_fixture.h"
-#include "layup_recording.h"
 
 namespace vn6 {
 namespace {
 
 using testing::MakeLayupModel;
-using testing::Op;
+using testing::CanvasCall;
+using testing::LayupPicture;
 using testing::RecordingCanvas;
 using namespace layup_colors;
 
@@ -32,7 +32,7 @@ void DrawAll(const SailModel& m, RecordingCanvas& c) {
 // Lines collapsed into runs of one colour, in drawing order.
 std::vector<std::pair<Color, int>> ColourRuns(const RecordingCanvas& c) {
   std::vector<std::pair<Color, int>> runs;
-  for (const Op& op : c.Of(Op::Line)) {
+  for (const CanvasCall& op : c.CallsOf(CanvasCall::Line)) {
     if (!runs.empty() && runs.back().first == op.color) ++runs.back().second;
     else runs.push_back({op.color, 1});
   }
@@ -41,7 +41,7 @@ std::vector<std::pair<Color, int>> ColourRuns(const RecordingCanvas& c) {
 
 TEST(LayupFit, FitsTheSailIntoTheTwipPicture) {
   auto model = MakeSailModel();
-  RecordingCanvas picture;  // 6700 x 5900 twips
+  RecordingCanvas picture = LayupPicture();
   model->measures.FootRadius = 2000;
   model->measures.FootLength = 3000;
   model->measures.MiddleGirth = 3500;
@@ -68,9 +68,9 @@ TEST(LayupFit, FitsTheSailIntoTheTwipPicture) {
 
 TEST(LayupDrawing, GroupLabelsWithTheirCountsAndPlaces) {
   auto model = MakeLayupModel(8, 16, 6, 1);
-  RecordingCanvas c;
+  RecordingCanvas c = LayupPicture();
   DrawAll(*model, c);
-  const auto prints = c.Of(Op::Print);
+  const auto prints = c.CallsOf(CanvasCall::Print);
   ASSERT_EQ(prints.size(), 8u);
   // OX 3350, OY 100, s 0.5; middle band 900 lower, bottom band 1400 lower.
   struct Expected {
@@ -95,28 +95,28 @@ TEST(LayupDrawing, GroupLabelsWithTheirCountsAndPlaces) {
   }
   // The head labels hang below the right corner on seam H1 of the last panel
   // drawn on each side.
-  std::vector<Op> before;
-  for (const Op& op : c.ops) {
-    if (op.kind == Op::Print && op.text.rfind("hd", 0) == 0) {
-      const Op& corner = before.back();
+  std::vector<CanvasCall> before;
+  for (const CanvasCall& op : c.calls()) {
+    if (op.kind == CanvasCall::Print && op.text.rfind("hd", 0) == 0) {
+      const CanvasCall& corner = before.back();
       const float dx = op.text == "hdle04" ? -300 : -400;
       EXPECT_FLOAT_EQ(op.x1, corner.x2 + dx) << op.text;
       EXPECT_FLOAT_EQ(op.y1, corner.y2 + 100) << op.text;
     }
-    if (op.kind == Op::Line) before.push_back(op);
+    if (op.kind == CanvasCall::Line) before.push_back(op);
   }
 }
 
 TEST(LayupDrawing, LargestCountsAndTheFootSeams) {
   auto model = MakeLayupModel(64, 30, 30, 1);
-  RecordingCanvas c;
+  RecordingCanvas c = LayupPicture();
   DrawAll(*model, c);
   EXPECT_EQ(c.Texts(), (std::vector<std::string>{"hdle32", "hdlu32", "mdle32", "mdlu32", "clle32",
                                                  "clft30", "tklu32", "tkft30"}));
   // 31 seams from bp(0..30), on the centre line, to each corner.
   const float clewX = 3350 + 0.5f * 150 * 64, tackX = 3350 - 0.5f * 150 * 64;
   int toClew = 0, toTack = 0;
-  for (const Op& op : c.Of(Op::Line)) {
+  for (const CanvasCall& op : c.CallsOf(CanvasCall::Line)) {
     // Seam H1 on row 30 puts the bottom band s x (3000 + 800) + 200 below the head.
     if (op.x1 != 3350 || op.y2 != 100 + 0.5f * (3000 + 800) + 200 + 450) continue;
     if (op.x2 == clewX) ++toClew;
@@ -151,7 +151,7 @@ TEST(LayupDrawing, ColoursInDrawingOrder) {
   };
   for (int offset : {0, 1, 2}) {
     auto model = MakeLayupModel(6, 16, bottom, offset);
-    RecordingCanvas c;
+    RecordingCanvas c = LayupPicture();
     DrawAll(*model, c);
     auto expected = head;
     auto mid = middle(offset);
@@ -160,7 +160,7 @@ TEST(LayupDrawing, ColoursInDrawingOrder) {
     // The last middle run (luff) and the first bottom run differ, so no merge.
     expected.insert(expected.end(), bot.begin(), bot.end());
     EXPECT_EQ(ColourRuns(c), expected) << "offset " << offset;
-    for (const Op& op : c.Of(Op::Line)) EXPECT_EQ(op.style, LineStyle::Solid);
+    for (const CanvasCall& op : c.CallsOf(CanvasCall::Line)) EXPECT_EQ(op.style, LineStyle::Solid);
   }
 }
 
@@ -168,9 +168,9 @@ TEST(LayupDrawing, CornerFansStartAtJunctionsOrEvenPoints) {
   const float bB = 100 + 0.5f * (1600 + 800) + 200;
   for (int offset : {0, 1}) {
     auto model = MakeLayupModel(6, 16, 3, offset);
-    RecordingCanvas c;
+    RecordingCanvas c = LayupPicture();
     DrawAll(*model, c);
-    const auto lines = c.Of(Op::Line);
+    const auto lines = c.CallsOf(CanvasCall::Line);
     // The last 6 (offset) or 8 (no offset) lines are the corner fans.
     std::vector<float> starts;
     const std::size_t count = offset ? 6 : 8;
@@ -187,8 +187,7 @@ TEST(LayupDrawing, CornerFansStartAtJunctionsOrEvenPoints) {
 
 TEST(LayupDrawing, HeadPanelsStepOutwardAndTheLuffSideUsesLeechWidths) {
   auto model = MakeLayupModel(6, 16, 3, 1);
-  RecordingCanvas c;
-  c.width = 6701;
+  RecordingCanvas c = LayupPicture(6701);
   Single x0, y0, s;
   FitLayupDrawing(*model, c, x0, y0, s);
   model->frame.OriginX = x0;  // 3350.5: every panel offset is a tie
@@ -197,9 +196,9 @@ TEST(LayupDrawing, HeadPanelsStepOutwardAndTheLuffSideUsesLeechWidths) {
   EXPECT_FLOAT_EQ(seg(1), 100);
   EXPECT_FLOAT_EQ(seg(-5), 100);
   // Two head marks per panel: leech panels 1, 3, 5, then luff panels -1, -3, -5.
-  const auto marks = c.Of(Op::PSet);
+  const auto marks = c.CallsOf(CanvasCall::PSet);
   ASSERT_EQ(marks.size(), 12u);
-  const auto lines = c.Of(Op::Line);
+  const auto lines = c.CallsOf(CanvasCall::Line);
   const float leechFanEnd = lines[9].x2;  // chord k = 6 ends the leech half
   const float luffFanEnd = lines[18].x2;
   auto width = [](int l) { return 2.1f * (48 + l); };
@@ -212,7 +211,7 @@ TEST(LayupDrawing, HeadPanelsStepOutwardAndTheLuffSideUsesLeechWidths) {
   EXPECT_NEAR(marks[6].x1 - luffFanEnd, 3330 - 3350.5f - 0.5f * (1.5f * 960 + width(1)), 0.01);
   EXPECT_NEAR(marks[8].x1 - marks[6].x1, -40 - 0.5f * width(3), 0.01);
   EXPECT_NEAR(marks[10].x1 - marks[8].x1, -40 - 0.5f * width(5), 0.01);
-  for (const Op& m : marks) EXPECT_FLOAT_EQ(m.y1, 100);
+  for (const CanvasCall& m : marks) EXPECT_FLOAT_EQ(m.y1, 100);
   // Fan: every turn is atan(100 / 1600); the leech half ends at the angle 6 x that.
   float a = 0;
   for (int k = 0; k < 6; ++k) a += static_cast<float>(std::atan(100.0 / 1600.0));
@@ -222,10 +221,10 @@ TEST(LayupDrawing, HeadPanelsStepOutwardAndTheLuffSideUsesLeechWidths) {
   // To the last bit: the spacing sums are taken in double precision and only
   // the running position is kept as a Single (origin 0, scale 1).
   model->frame = {0, 0, 1};
-  RecordingCanvas exact;
+  RecordingCanvas exact = LayupPicture();
   DrawHeadSection(*model, exact, seg);
-  const auto exactMarks = exact.Of(Op::PSet);
-  const auto exactLines = exact.Of(Op::Line);
+  const auto exactMarks = exact.CallsOf(CanvasCall::PSet);
+  const auto exactLines = exact.CallsOf(CanvasCall::Line);
   Single v = static_cast<Single>(exactLines[9].x2 + 1.5 * 32);
   Single u = static_cast<Single>(exactLines[18].x2 - 1.5 * 960);
   for (int l = 1; l <= 5; l += 2) {
@@ -246,7 +245,7 @@ TEST(LayupDrawing, ASailNeverDevelopedStopsWithAnError) {
   auto model = MakeSailModel();
   model->layout.HeadPanels = 6;
   model->layout.Mitre1 = 16;
-  testing::RecordingCanvas c;
+  RecordingCanvas c = LayupPicture();
   SegH1Array seg;
   try {
     DrawHeadSection(*model, c, seg);
@@ -268,7 +267,7 @@ TEST(LayupDrawing, ARealSailDrawsInsideItsFrame) {
   ASSERT_EQ(DevelopMiddleSection(m), BandOutcome::Developed);
   ASSERT_EQ(DevelopBottomSection(m), BandOutcome::Developed);
   ApplyCentralOffset(m);
-  testing::RecordingCanvas c;
+  RecordingCanvas c = LayupPicture();
   FitLayupDrawing(m, c, m.frame.OriginX, m.frame.OriginY, m.frame.DrawScale);
   SegH1Array seg;
   DrawHeadSection(m, c, seg);
@@ -278,15 +277,15 @@ TEST(LayupDrawing, ARealSailDrawsInsideItsFrame) {
                                                  "clft06", "tklu04", "tkft06"}));
   // The bands fit the picture; the head panels beside the fan may run off it.
   bool pastFan = false;
-  for (const Op& op : c.Of(Op::Line)) {
+  for (const CanvasCall& op : c.CallsOf(CanvasCall::Line)) {
     ASSERT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
                 std::isfinite(op.y2));
     if (op.color == kLeechH1) pastFan = true;
     if (!pastFan) continue;
     EXPECT_GE(op.x2, 0);
-    EXPECT_LE(op.x2, c.width);
+    EXPECT_LE(op.x2, c.Width());
     EXPECT_GE(op.y2, 0);
-    EXPECT_LE(op.y2, c.height);
+    EXPECT_LE(op.y2, c.Height());
   }
 }
 

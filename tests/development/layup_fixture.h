@@ -1,11 +1,13 @@
 #pragma once
 // A hand-made development whose points are easy to place: straight meridians
 // 100 mm apart on seam H1, head panels whose leech-side widths grow with the
-// panel number, two bands of plain rectangles-ish shapes.
+// panel number, two bands of plain rectangles-ish shapes; and the lay-up
+// window's picture to draw it on.
 #include <cstdlib>
 #include <memory>
 
 #include "design/sail_model.h"
+#include "tests/support/recording_canvas.h"
 
 namespace vn6::testing {
 
@@ -20,6 +22,11 @@ inline std::unique_ptr<SailModel> MakeLayupModel(int n, int m1 = 16, int bottom 
   m.layout.BottomPanels = static_cast<Integer>(bottom);
   m.layout.CentralOffset = static_cast<Integer>(offset);
   m.measures.LuffLength = 6000;
+  // The girths and foot of a real sail, so that fitting the picture to it
+  // divides by a width.
+  m.measures.FootRadius = 2000;
+  m.measures.FootLength = 3000;
+  m.measures.MiddleGirth = 3500;
   m.frame = {3350, 100, 0.5f};
   for (int k = -n; k <= n; ++k)
     for (int j = 0; j <= 40; ++j) {
@@ -54,6 +61,12 @@ inline std::unique_ptr<SailModel> MakeLayupModel(int n, int m1 = 16, int bottom 
   }
   for (int u = 0; u <= bottom; ++u) d.bpx(u, 0) = 0, d.bpy(u, 0) = 100.0f * u + 50;
   return model;
+}
+
+// The lay-up picture: 6700 x 5900 twips, a character 100 twips wide and a line
+// 240 high.
+inline RecordingCanvas LayupPicture(float width = 6700) {
+  return RecordingCanvas(width, 5900, 100, 240);
 }
 
 }  // namespace vn6::testing

@@ -20,7 +20,7 @@
 #include "platform/file_dialog.h"
 #include "platform/services.h"
 #include "test_forms.h"
-#include "watchdog.h"
+#include "tests/support/watchdog.h"
 
 namespace vn6::testing {
 namespace {

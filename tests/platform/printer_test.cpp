@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <chrono>
@@ -26,20 +25,23 @@
 #include "platform/printer.h"
 #include "platform/scripted_print_server.h"
 #include "platform/scripted_services.h"
-#include "tests/platform/watchdog.h"
+#include "tests/support/outside_reader.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scratch_files.h"
+#include "tests/support/watchdog.h"
 
 namespace vn6::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
+// What a PDF reader writes on its standard output.
 QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
+  std::vector<std::string> command{program.toStdString()};
+  for (const QString& a : args) command.push_back(a.toStdString());
+  const ReaderRun run = RunOutsideReader(command);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return QString::fromStdString(run.out);
 }
 
 int PageCount(const QString& pdf) {

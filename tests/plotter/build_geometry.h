@@ -1,24 +1,13 @@
 #pragma once
 // Checks shared by the panel-builder tests: plane geometry in double
-// precision, and the error number a call raises.
+// precision.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "base/errors.h"
 #include "plotter/panel.h"
 
 namespace vn6::testing {
-
-// The RuntimeError number that f raises, 0 when it raises none.
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 // Distance of p from the line through a and b, positive on the right of a->b.
 inline double RightOf(const PlotPoint& a, const PlotPoint& b, const PlotPoint& p) {

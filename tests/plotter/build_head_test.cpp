@@ -8,12 +8,13 @@
 #include "plotter/panel.h"
 #include "tests/plotter/build_fixture.h"
 #include "tests/plotter/build_geometry.h"
+#include "tests/support/error_number.h"
 
 namespace vn6 {
 namespace {
 
 using testing::DevelopedSail;
-using testing::ErrorOf;
+using testing::ErrorNumberOf;
 using testing::InsideOrOn;
 using testing::RightOf;
 
@@ -136,16 +137,16 @@ TEST(BuildHeadPanels, FaultsRaiseRuntimeErrors) {
   auto model = DevelopedSail({});
   // Seam H1 below the head development's rows.
   model->layout.Mitre1 = 41;
-  EXPECT_EQ(ErrorOf([&] { BuildPanel(PanelGroup::HeadLuff, 1, *model, 8); }), kErrSubscript);
+  EXPECT_EQ(ErrorNumberOf([&] { BuildPanel(PanelGroup::HeadLuff, 1, *model, 8); }), kErrSubscript);
   model->layout.Mitre1 = 16;
   // A meridian beyond the arrays.
-  EXPECT_EQ(ErrorOf([&] { BuildPanel(PanelGroup::HeadLeech, 65, *model, 66); }), kErrSubscript);
+  EXPECT_EQ(ErrorNumberOf([&] { BuildPanel(PanelGroup::HeadLeech, 65, *model, 66); }), kErrSubscript);
   // A development point that is not a number never reaches a file.
   model->dev.hdy(3, 7, 1) = std::numeric_limits<Single>::quiet_NaN();
-  EXPECT_EQ(ErrorOf([&] { BuildPanel(PanelGroup::HeadLeech, 3, *model, 8); }), kErrOverflow);
+  EXPECT_EQ(ErrorNumberOf([&] { BuildPanel(PanelGroup::HeadLeech, 3, *model, 8); }), kErrOverflow);
   model->dev.hdy(3, 7, 1) = std::numeric_limits<Single>::infinity();
-  EXPECT_EQ(ErrorOf([&] { BuildPanel(PanelGroup::HeadLeech, 3, *model, 8); }), kErrOverflow);
-  EXPECT_EQ(ErrorOf([&] { BuildPanel(PanelGroup::HeadLeech, 1, *model, 8); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { BuildPanel(PanelGroup::HeadLeech, 3, *model, 8); }), kErrOverflow);
+  EXPECT_EQ(ErrorNumberOf([&] { BuildPanel(PanelGroup::HeadLeech, 1, *model, 8); }), 0);
 }
 
 }  // namespace

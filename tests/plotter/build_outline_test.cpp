@@ -6,11 +6,12 @@
 #include "base/errors.h"
 #include "plotter/outline.h"
 #include "tests/plotter/build_geometry.h"
+#include "tests/support/error_number.h"
 
 namespace vn6 {
 namespace {
 
-using testing::ErrorOf;
+using testing::ErrorNumberOf;
 
 constexpr float kTol = 1e-4f;
 
@@ -50,7 +51,7 @@ TEST(BuildDirAngle, QuadrantsStayInOneTurn) {
 }
 
 TEST(BuildDirAngle, QuotientBeyondTheSingleRangeIsOverflow) {
-  EXPECT_EQ(ErrorOf([] { DirAngle(0, 0, 1e-30f, 1e30f); }), kErrOverflow);
+  EXPECT_EQ(ErrorNumberOf([] { DirAngle(0, 0, 1e-30f, 1e30f); }), kErrOverflow);
 }
 
 // Square (0,0) (10,0) (10,10) (0,10), counter-clockwise: the right of each
@@ -228,14 +229,14 @@ TEST(BuildPanelOutline, ShiftMovesBothOutlines) {
 
 TEST(BuildPanelOutline, IndexOutsideTheOutlineIsError9) {
   PanelOutline o(6);
-  EXPECT_EQ(ErrorOf([&] { o.P(7); }), kErrSubscript);
-  EXPECT_EQ(ErrorOf([&] { o.Q(-1); }), kErrSubscript);
-  EXPECT_EQ(ErrorOf([&] { o.P(6) = {1, 1}; }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { o.P(7); }), kErrSubscript);
+  EXPECT_EQ(ErrorNumberOf([&] { o.Q(-1); }), kErrSubscript);
+  EXPECT_EQ(ErrorNumberOf([&] { o.P(6) = {1, 1}; }), 0);
 }
 
 TEST(BuildStoreSingle, BeyondTheSingleRangeIsOverflow) {
-  EXPECT_EQ(ErrorOf([] { StoreSingle(1e39); }), kErrOverflow);
-  EXPECT_EQ(ErrorOf([] { StoreSingle(std::nan("")); }), kErrOverflow);
+  EXPECT_EQ(ErrorNumberOf([] { StoreSingle(1e39); }), kErrOverflow);
+  EXPECT_EQ(ErrorNumberOf([] { StoreSingle(std::nan("")); }), kErrOverflow);
   EXPECT_EQ(StoreSingle(0.1), 0.1f);
 }
 

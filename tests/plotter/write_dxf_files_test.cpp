@@ -19,6 +19,7 @@
 #include "plotter/dxf_files.h"
 #include "plotter/outline.h"
 #include "plotter/stroke_font.h"
+#include "tests/support/outside_reader.h"
 #include "write_helpers.h"
 
 namespace vn6 {
@@ -163,44 +164,21 @@ TEST(DxfFiles, RecordsOfOnePanelFile) {
   EXPECT_EQ(bytes.substr(bytes.find("ENTITIES\r\n") + 10, label.text().size()), label.text());
 }
 
-// ezdxf reads every file of a save back: no audit error, eight polylines on
-// layer 1 (six label glyphs and the sewing line in colour 5, the cut outline
-// in colour 1), 3-D polylines never flagged closed, z = 0.
-const char* kReader = R"PY(
-import sys, os, ezdxf
-folder = sys.argv[1]
-for name in sorted(os.listdir(folder)):
-    if not name.endswith('.dxf'):
-        continue
-    doc = ezdxf.readfile(os.path.join(folder, name))
-    audit = doc.audit()
-    print('FILE', name, int(audit.has_errors))
-    for e in doc.modelspace():
-        if e.dxftype() != 'POLYLINE':
-            print('ENTITY', e.dxftype())
-            continue
-        print('POLY', e.dxf.layer, e.dxf.color, e.dxf.flags, len(e.vertices))
-        for v in e.vertices:
-            x, y, z = v.dxf.location
-            print('V %.4f %.4f %.4f' % (x, y, z))
-)PY";
-
 struct DxfPoly {
   std::string layer;
   int colour = 0, flags = 0;
   std::vector<std::array<double, 3>> v;
 };
 
+// Each DXF file of a folder as ezdxf reads it, and whether its audit found errors.
 std::map<std::string, std::vector<DxfPoly>> ReadWithEzdxf(const fs::path& folder,
                                                          std::map<std::string, int>& auditErrors) {
-  const fs::path script = folder.parent_path() / (folder.filename().string() + "-read.py");
-  std::ofstream(script) << kReader;
-  const fs::path out = folder.parent_path() / (folder.filename().string() + "-read.txt");
-  const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + folder.string() +
-                          "' > '" + out.string() + "' 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << testing::ReadBytes(out);
+  // Debian's Python, which has Debian's ezdxf.
+  const testing::ReaderRun read = testing::RunOutsideReader(
+      {"/usr/bin/python3", VN6_TESTS_DIR "/plotter/read_dxf.py", folder.string()});
+  EXPECT_EQ(read.status, 0) << read.err;
   std::map<std::string, std::vector<DxfPoly>> files;
-  std::istringstream in(testing::ReadBytes(out));
+  std::istringstream in(read.out);
   std::string word, current;
   while (in >> word) {
     if (word == "FILE") {
@@ -223,8 +201,6 @@ std::map<std::string, std::vector<DxfPoly>> ReadWithEzdxf(const fs::path& folder
       ADD_FAILURE() << current << ": " << word << rest;
     }
   }
-  fs::remove(script);
-  fs::remove(out);
   return files;
 }
 
@@ -248,6 +224,10 @@ std::map<std::string, std::pair<PointList, PointList>> CarlsonPoints(const fs::p
   }
   return records;
 }
+
+// ezdxf reads every file of a save back: no audit error, eight polylines on
+// layer 1 (six label glyphs and the sewing line in colour 5, the cut outline
+// in colour 1), 3-D polylines never flagged closed, z = 0.
 
 TEST(DxfFiles, ReadBackByEzdxfAndSameAsCarlson) {
   for (Integer offset : {0, 1, 2}) {

@@ -4,7 +4,8 @@
 // every call with its position, colour, line width, line style and text, so
 // tests assert on strokes and texts instead of pixels. Text is measured with a
 // fixed character width and line height, so positions are exact. The printer
-// lays its Print statements out by the printer's own rule (LayOutPrintItems).
+// places the items of each PrintItems call by the printer's own rule
+// (LayOutPrintItems).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,16 +22,16 @@ struct CanvasCall {
   Kind kind = Kind::Cls;
   // PSet: (x1, y1). Line: from (x1, y1) to (x2, y2). Print on a picture: the
   // text's top left at (x1, y1), (x2, y2) = (x1 + its width, y1 + its
-  // height). Print on the print surface: one call per statement, (x1, y1) the
-  // print position it started at, (x2, y2) the end of its last text and the
-  // foot of that text's line.
+  // height). Print on the print surface: one call per Print or PrintItems,
+  // (x1, y1) the print position it started at, (x2, y2) the end of its last
+  // text and the foot of that text's line.
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Color color = kBlack;    // the colour drawn with
   bool ownColor = false;   // Line/PSet given a colour of its own
   int width = 1;           // DrawWidth
   LineStyle style = LineStyle::Solid;
-  std::string text;        // Print: on the print surface, the statement's texts joined
-  std::vector<PrintItem> items;     // print surface: the statement as given
+  std::string text;        // Print: on the print surface, the call's texts joined
+  std::vector<PrintItem> items;     // print surface: the items as given
   std::vector<float> itemX, itemY;  // print surface: where each text item went
   float fontSize = 0;      // print surface: FontSize at the call
   int page = 1;            // print surface: page of the document, from 1

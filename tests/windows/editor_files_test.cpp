@@ -12,7 +12,7 @@
 #include "editor_fixture.h"
 #include "tests/plotter/write_helpers.h"
 #include "base/files.h"
-#include "tests/platform/watchdog.h"
+#include "tests/support/watchdog.h"
 
 namespace vn6::testing {
 namespace {

@@ -21,7 +21,7 @@
 #include "tests/plotter/build_fixture.h"
 #include "tests/plotter/write_helpers.h"
 #include "base/files.h"
-#include "tests/platform/watchdog.h"
+#include "tests/support/watchdog.h"
 
 namespace vn6 {
 namespace {

@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,32 +14,18 @@
 #include "development/windows/print_dev.h"
 #include "editor_fixture.h"
 #include "platform/scripted_print_server.h"
-#include "tests/platform/watchdog.h"
+#include "tests/support/watchdog.h"
 #include "tests/plotter/write_helpers.h"
+#include "tests/support/outside_reader.h"
 
 namespace vn6::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Output of a shell command and its exit status.
-struct ShellRun {
-  int status;
-  std::string out;
-};
-ShellRun Shell(const std::string& command) {
-  ShellRun r{-1, {}};
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, pipe)) r.out += buf;
-  r.status = pclose(pipe);
-  return r;
-}
-
 int PdfPages(const fs::path& file) {
-  const ShellRun r = Shell("pdfinfo '" + file.string() + "'");
-  EXPECT_EQ(r.status, 0) << r.out;
+  const ReaderRun r = RunOutsideReader({"pdfinfo", file.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
   const auto at = r.out.find("Pages:");
   if (at == std::string::npos) return -1;
   return std::atoi(r.out.c_str() + at + 6);
@@ -121,10 +106,10 @@ TEST_F(PrintDev, WithoutAPrinterThreePdfFiles) {
       const fs::path file = dir_ / ("sail" + std::to_string(half) + suffixes[k] + ".pdf");
       ASSERT_TRUE(fs::exists(file)) << file;
       EXPECT_EQ(PdfPages(file), expected[k]) << file;
-      const ShellRun render = Shell("pdftoppm -r 20 -png '" + file.string() + "' '" +
-                               (dir_ / "page").string() + "'");
-      EXPECT_EQ(render.status, 0) << render.out;
-      EXPECT_EQ(render.out, "") << file;
+      const ReaderRun render =
+          RunOutsideReader({"pdftoppm", "-r", "20", "-png", file.string(), (dir_ / "page").string()});
+      EXPECT_EQ(render.status, 0) << render.err;
+      EXPECT_EQ(render.out + render.err, "") << file;
     }
     if (half == 32) {
       EXPECT_GT(expected[1], 1);
