@@ -10,7 +10,7 @@
 #include <string>
 
 #include "editor_fixture.h"
-#include "tests/platform/watchdog.h"
+#include "tests/support/watchdog.h"
 #include "tests/support/scratch_files.h"
 
 namespace vn6::testing {
