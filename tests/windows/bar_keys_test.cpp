@@ -28,20 +28,21 @@ void PrintTo(const BarCase& c, std::ostream* os) { *os << c.window << "." << c.b
 
 struct KeyEnd {
   Qt::Key key;
+  const char* name;
   QStyle::SubControl part;  // the arrow or trough at the key's end
   int towardMax;            // -1 toward Min, +1 toward Max
   bool large;               // the trough's step
 };
 
 constexpr KeyEnd kKeys[] = {
-    {Qt::Key_Left, QStyle::SC_ScrollBarSubLine, -1, false},
-    {Qt::Key_Up, QStyle::SC_ScrollBarSubLine, -1, false},
-    {Qt::Key_PageUp, QStyle::SC_ScrollBarSubPage, -1, true},
-    {Qt::Key_Home, QStyle::SC_None, -1, false},
-    {Qt::Key_Right, QStyle::SC_ScrollBarAddLine, +1, false},
-    {Qt::Key_Down, QStyle::SC_ScrollBarAddLine, +1, false},
-    {Qt::Key_PageDown, QStyle::SC_ScrollBarAddPage, +1, true},
-    {Qt::Key_End, QStyle::SC_None, +1, false},
+    {Qt::Key_Left, "Left", QStyle::SC_ScrollBarSubLine, -1, false},
+    {Qt::Key_Up, "Up", QStyle::SC_ScrollBarSubLine, -1, false},
+    {Qt::Key_PageUp, "PageUp", QStyle::SC_ScrollBarSubPage, -1, true},
+    {Qt::Key_Home, "Home", QStyle::SC_None, -1, false},
+    {Qt::Key_Right, "Right", QStyle::SC_ScrollBarAddLine, +1, false},
+    {Qt::Key_Down, "Down", QStyle::SC_ScrollBarAddLine, +1, false},
+    {Qt::Key_PageDown, "PageDown", QStyle::SC_ScrollBarAddPage, +1, true},
+    {Qt::Key_End, "End", QStyle::SC_None, +1, false},
 };
 
 class BarKeysTest : public ProgramFixture, public ::testing::WithParamInterface<BarCase> {
@@ -68,7 +69,7 @@ TEST_P(BarKeysTest, EveryKeyGoesAsTheArrowOrTroughAtItsEnd) {
   const int lo = std::min(bar.Min(), bar.Max()), hi = std::max(bar.Min(), bar.Max());
   const int sign = bar.Min() <= bar.Max() ? 1 : -1;  // +1: Max lies above Min
   for (const KeyEnd& k : kKeys) {
-    const std::string key = QTest::toString(k.key);
+    const std::string key = k.name;
     int expected = k.towardMax > 0 ? bar.Max() : bar.Min();
     if (k.part != QStyle::SC_None) {
       const int step = k.large ? bar.LargeChange() : bar.SmallChange();
