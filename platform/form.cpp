@@ -285,7 +285,7 @@ void Form::DoLoad() {
   shownOnce_ = false;
   awaitingFrame_ = false;
   minWidth_ = minHeight_ = 0;
-  fixedClientWidth_ = fixedClientHeight_ = 0;
+  fixedClient_ = false;
   resizedOuterWidthPx_ = resizedOuterHeightPx_ = -1;
 
   window_ = new FormWindow(this);
@@ -511,7 +511,7 @@ void Form::ApplyGeometry(bool size) {
   if (!window_) return;
   ++suppressResize_;
   ApplyMinimumSize();
-  if (size && fixedClientWidth_ <= 0) {
+  if (size && !fixedClient_) {
     appliedFrameWidthPx_ = FrameExtraWidth(window_);
     appliedFrameHeightPx_ = FrameExtraHeight(window_);
     const int w = std::max(1, TwipsToPixelsX(width_) - appliedFrameWidthPx_);
@@ -585,8 +585,7 @@ void Form::SetMinimumSize(float width, float height) {
 
 void Form::SetFixedClientSize(float width, float height) {
   EnsureLoaded();
-  fixedClientWidth_ = width;
-  fixedClientHeight_ = height;
+  fixedClient_ = true;
   window_->setFixedSize(std::max(1, TwipsToPixelsX(width)), std::max(1, TwipsToPixelsY(height)));
   appliedWidthPx_ = window_->width();
   appliedHeightPx_ = window_->height();
@@ -595,7 +594,7 @@ void Form::SetFixedClientSize(float width, float height) {
 
 // The minimum is an outer size: the inner one follows the frame.
 void Form::ApplyMinimumSize() {
-  if (!window_ || fixedClientWidth_ > 0) return;
+  if (!window_ || fixedClient_) return;
   const int w = std::max(0, TwipsToPixelsX(minWidth_) - FrameExtraWidth(window_));
   const int h = std::max(0, TwipsToPixelsY(minHeight_) - FrameExtraHeight(window_));
   if (window_->minimumSize() != QSize(w, h)) window_->setMinimumSize(w, h);

@@ -180,7 +180,7 @@ class Form {
   // Outer size and position as the program set them (twips).
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   float minWidth_ = 0, minHeight_ = 0;
-  float fixedClientWidth_ = 0, fixedClientHeight_ = 0;  // 0: sizable
+  bool fixedClient_ = false;  // SetFixedClientSize: not sizable
   bool minButton_ = true, maxButton_ = true;
   FormWindow* window_ = nullptr;
   std::vector<Control*> controls_;
