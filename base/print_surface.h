@@ -41,6 +41,8 @@ struct PrintLayout {
 };
 PrintLayout LayOutPrintItems(const std::vector<PrintItem>& items, float x, float column,
                              const TextMeasure& width);
+// Where Zone() moves from x: the start of the next print zone.
+float NextZoneStart(float x, float column);
 
 // The statement as lines of text, one character per column (a print line
 // of a file): each text at its place, blanks before it; each line followed

@@ -19,14 +19,15 @@ std::string CountText(std::size_t count) {
   return NumberText(static_cast<int>(count));
 }
 
-// A point line: x, then y from the next print zone of 14 columns, as
-// TwoItems lays out two texts, formatted in place.
+// A point line: x, then y from the next print zone, as TwoItems lays out two
+// texts, formatted in place.
 void AppendPoint(std::string& text, PlotPoint p, char decimalSymbol) {
   static constexpr NumberPattern kCoordinate("0.00 ");
   const std::size_t start = text.size();
   kCoordinate.Append(text, p.x, decimalSymbol);
   const std::size_t width = text.size() - start;
-  text.append((width / 14 + 1) * 14 - width, ' ');
+  const auto zone = static_cast<std::size_t>(NextZoneStart(static_cast<float>(width), 1));
+  text.append(zone - width, ' ');
   kCoordinate.Append(text, p.y, decimalSymbol);
   text += "\r\n";
 }
