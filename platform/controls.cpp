@@ -556,6 +556,41 @@ void OptionButton::Select() {
 
 // --- ScrollBar ------------------------------------------------------------------
 
+namespace {
+// Every key goes the way of an arrow or trough, whatever the orientation:
+// Left, Up, Page Up and Home toward the left or top end (Min), Right, Down,
+// Page Down and End toward the other. Qt's own keys follow the orientation
+// for some keys and the inverted-controls setting for others.
+class BarWidget : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      QScrollBar::keyPressEvent(e);
+      return;
+    }
+    SliderAction action = SliderNoAction;
+    switch (e->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up: action = SliderSingleStepSub; break;
+      case Qt::Key_Right:
+      case Qt::Key_Down: action = SliderSingleStepAdd; break;
+      case Qt::Key_PageUp: action = SliderPageStepSub; break;
+      case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+      case Qt::Key_Home: action = SliderToMinimum; break;
+      case Qt::Key_End: action = SliderToMaximum; break;
+      default:
+        QScrollBar::keyPressEvent(e);
+        return;
+    }
+    triggerAction(action);
+    e->accept();
+  }
+};
+}  // namespace
+
 ScrollBar::ScrollBar(Form& form, std::string name, Orientation orientation, int index)
     : Control(form, std::move(name), index), orientation_(orientation) {}
 
@@ -566,13 +601,9 @@ QWidget* ScrollBar::Create(QWidget* parent) {
   small_ = 1;
   large_ = 1;
   writing_ = false;
-  auto* w = new QScrollBar(orientation_ == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, parent);
+  auto* w = new BarWidget(orientation_ == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, parent);
   w->setTracking(false);  // Change on release of the thumb, not while dragging
   w->setFocusPolicy(Qt::StrongFocus);
-  // Keys follow the arrows: Left and Up step towards the left or top end,
-  // Right and Down towards the other; Home and End go to Min and Max. Qt's
-  // bars start inverted, which suits only the vertical ones.
-  w->setInvertedControls(orientation_ == Orientation::Vertical);
   widget_ = w;
   ApplyRange();
   QObject::connect(w, &QScrollBar::valueChanged, w, [this, w](int v) {

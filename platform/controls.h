@@ -232,10 +232,10 @@ class OptionButton : public Control {
 // A scroll bar with Integer Min, Max and Value. Min may exceed Max: the top
 // (left) end always shows Min, the bottom (right) end Max; the arrows move by
 // SmallChange and the trough by LargeChange towards the end clicked. With the
-// focus, the keys go the way of the arrows: Left (Up on a vertical bar) and
-// Right (Down) step as the arrow on that side, Page Up and Page Down as the
-// trough (on a horizontal bar Page Up as the right one), Home goes to Min and
-// End to Max.
+// focus, the keys go the way of the arrows on either orientation: Left and Up
+// step as the left or top arrow, Right and Down as the other, Page Up and Page
+// Down as the trough on the Min and on the Max side; Home goes to Min and End
+// to Max.
 // Change runs after each step and when the thumb is released (not while it is
 // dragged), and whenever code writes a Value that differs from the current one:
 // at once, nested inside that write; a Change handler may write the bar again.

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QStyle>
 
 #include "base/errors.h"
@@ -95,6 +98,29 @@ class KindIconProvider : public QAbstractFileIconProvider {
   QString Text(const TextForms& forms) const { return ToQString(OwnText(forms).In(language_)); }
   Integer language_;
 };
+
+// The size and date columns in the dialog's own locale: Qt's file model
+// writes them in the process's, which stays the system's for the program's
+// own number texts.
+class DialogLocaleColumns : public QIdentityProxyModel {
+ public:
+  explicit DialogLocaleColumns(QWidget* dialog) : QIdentityProxyModel(dialog), dialog_(dialog) {}
+  QVariant data(const QModelIndex& index, int role) const override {
+    QVariant shown = QIdentityProxyModel::data(index, role);
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || shown.toString().isEmpty()) return shown;
+    const QModelIndex source = mapToSource(index);
+    if (index.column() == 1) return dialog_->locale().formattedDataSize(files->size(source));
+    if (index.column() == 3) return dialog_->locale().toString(files->lastModified(source), QLocale::ShortFormat);
+    return shown;
+  }
+  void sort(int column, Qt::SortOrder order) override {
+    if (sourceModel()) sourceModel()->sort(column, order);
+  }
+
+ private:
+  QWidget* dialog_;
+};
 }  // namespace
 
 std::optional<std::string> QtFileDialog::Ask(Mode mode) {
@@ -104,6 +130,10 @@ std::optional<std::string> QtFileDialog::Ask(Mode mode) {
   // in place: the start folder is listed with it alone.
   QFileDialog dialog(parent, ToQString(ShownTitle()), QDir::rootPath());
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  if (Language() == 0) {
+    dialog.setLocale(QLocale(QLocale::French, QLocale::France));
+    dialog.setProxyModel(new DialogLocaleColumns(&dialog));
+  }
   dialog.setIconProvider(&icons);
   dialog.setNameFilters(ToQString(QtFilterText(ShownFilter(), Language())).split(QStringLiteral(";;")));
   dialog.setDirectory(ToQString(StartFolder()));

@@ -60,6 +60,9 @@ Cloth1::Cloth1(Program& program) : Form(program.services(), "cloth1"), program_(
 
 void Cloth1::Design() {
   Move(2835, 2070, 3990, 3810);
+  // The controls were placed in the designed area: it stays the inside of
+  // the window under any frame, and the dialog cannot be resized.
+  SetFixedClientSize(3990, 3810);
   SetCaption("Cloth data");
   SetBackColor(kWindowBackground);
   SetFontSize(8.25f);

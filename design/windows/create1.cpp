@@ -544,10 +544,11 @@ void Create1::SaveDataCommand() {
     dialog.SetFileName(m.sail.SailFileName + ".vn6");
     dialog.ShowSave();
     const std::string path = dialog.FileName();
-    m.sail.SailFileName = NameFromChosenTitle();
-    SailName.SetText(m.sail.SailFileName);
-
-    RunFileProcedure("F_ecrire", [&] { WriteSailDataFile(path, m); });
+    // The sail takes the chosen file's name only once the file is written.
+    if (WriteUnderFileTitle(m.sail.SailFileName, dialog.FileTitle(), [&] {
+          return RunFileProcedure("F_ecrire", [&] { WriteSailDataFile(path, m); });
+        }))
+      SailName.SetText(m.sail.SailFileName);
   } catch (const RuntimeError& e) {
     FileCommandFailed(e, "Create fsave_data");
   }
@@ -564,9 +565,12 @@ void Create1::SaveVrmlCommand() {
     dialog.SetFilter("VRML Files|*.wrl");
     dialog.SetFileName(m.sail.SailFileName + ".wrl");
     dialog.ShowSave();
-    // The name box shows the new name at the next refresh.
-    m.sail.SailFileName = NameFromChosenTitle();
-    WriteVrmlFile(dialog.FileName(), m, m.layout.HeadPanels);
+    // The name box shows the new name at the next refresh; a file not written
+    // leaves the old one.
+    WriteUnderFileTitle(m.sail.SailFileName, dialog.FileTitle(), [&] {
+      WriteVrmlFile(dialog.FileName(), m, m.layout.HeadPanels);
+      return true;
+    });
   } catch (const RuntimeError& e) {
     FileCommandFailed(e, "Create fsave_VRML");
   }

@@ -32,16 +32,13 @@ void SaveCarlson(Program& program, FileDialog& dialog) {
   dialog.SetFilter("Plot files|*.vp6");
   dialog.SetFileName(model.sail.SailFileName + ".vp6");
   dialog.ShowSave();
-  std::string upper;
-  try {
-    model.sail.SailFileName = SailNameFromFileTitle(dialog.FileTitle(), upper);
-  } catch (const RuntimeError&) {
-    model.sail.SailFileName = upper;
-    throw;
-  }
+  // The file's header and last line carry the new name; a file not written
+  // leaves the sail its old one.
   const std::string file = dialog.FileName();
-  F_plot(model, file, model.layout.HeadPanels, LocaleDecimalSymbol(),
-         CarlsonMessages(program.services()));
+  WriteUnderFileTitle(model.sail.SailFileName, dialog.FileTitle(), [&] {
+    return F_plot(model, file, model.layout.HeadPanels, LocaleDecimalSymbol(),
+                  CarlsonMessages(program.services()));
+  });
 }
 
 void SaveDxf(Program& program, FileDialog& dialog) {

@@ -8,6 +8,8 @@
 #include <QFileSystemModel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -254,6 +256,54 @@ TEST(DialogLanguage, FrenchOwnTextsAndToolkitButtons) {
     EXPECT_EQ(title.toStdString(), c.shownTitle.toStdString());
     EXPECT_EQ(filters.toStdString(), c.shownFilter.toStdString());
     EXPECT_EQ(cancel.toStdString(), c.cancel.toStdString()) << "Qt's own translations (qt6-translations-l10n) for language " << c.language;
+  }
+}
+
+// The size and date columns follow the chosen language, through the dialog's
+// own locale: the process's locale, which the program's number texts follow,
+// stays as it was.
+TEST(DialogLanguage, SizesAndDatesReadInTheLanguageChosen) {
+  QtServices services;
+  QTemporaryDir dir;
+  const QString sail = QDir(dir.path()).filePath("sail.vn6");
+  std::ofstream(sail.toStdString()) << "fourteen bytes";
+  const QLocale french(QLocale::French, QLocale::France);
+  const QLocale processBefore;
+  struct Case {
+    Integer language;
+    QString size;
+  };
+  for (const Case& c : {Case{0, "14 octets"}, Case{1, QLocale::system().formattedDataSize(14)}}) {
+    services.SetLanguage(c.language);
+    services.CMDialog1().SetInitDir(dir.path().toStdString());
+    QString size, date, dialogLocale;
+    CloseWith([&](QFileDialog* d) {
+      auto* view = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+      if (view) {
+        const QAbstractItemModel* model = view->model();
+        auto row = [&]() -> QModelIndex {
+          for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+            const QModelIndex name = model->index(r, 0, view->rootIndex());
+            if (name.data().toString() == QLatin1String("sail.vn6")) return name;
+          }
+          return {};
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row().isValid() && !row().siblingAtColumn(1).data().toString().isEmpty(); }, 5000));
+        size = row().siblingAtColumn(1).data().toString();
+        date = row().siblingAtColumn(3).data().toString();
+      }
+      dialogLocale = d->locale().name();
+      d->reject();
+    });
+    services.CMDialog1().SetAction(2);
+    EXPECT_EQ(size.toStdString(), c.size.toStdString()) << "language " << c.language;
+    const QDateTime modified = QFileInfo(sail).lastModified();
+    const QLocale shown = c.language == 0 ? french : QLocale::system();
+    EXPECT_EQ(date.toStdString(), shown.toString(modified, QLocale::ShortFormat).toStdString()) << "language " << c.language;
+    if (c.language == 0) {
+      EXPECT_EQ(dialogLocale.toStdString(), "fr_FR");
+    }
+    EXPECT_EQ(QLocale(), processBefore);
   }
 }
 
