@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/own_texts.h"
+
 namespace vn6 {
 
 enum ErrorNumber : int {
@@ -28,20 +30,32 @@ enum ErrorNumber : int {
   kErrCancel = 32755,
 };
 
-// The standard text of an error number ("Overflow", "Subscript out of range" ...).
-std::string StandardErrorText(int number);
+// The standard text of an error number ("Overflow", "Subscript out of range" ...),
+// in both languages.
+const TextForms& StandardErrorForms(int number);
+inline std::string StandardErrorText(int number) {
+  return std::string(StandardErrorForms(number).english);
+}
 
 class RuntimeError : public std::runtime_error {
  public:
+  // With the number's standard text.
   explicit RuntimeError(int number);
-  RuntimeError(int number, const std::string& text);
+  RuntimeError(int number, OwnText text);
   int Number() const noexcept { return number_; }
-  // The text a message box shows.
+  // The text in English.
   std::string Description() const { return what(); }
+  // The text a message box shows, in the user's language.
+  const OwnText& Text() const { return text_; }
 
  private:
   int number_;
+  OwnText text_;
 };
+
+// The system's text for an errno value, with its French form where the
+// program has one.
+OwnText SystemText(int errnoValue);
 
 // A file error from errno: the closest classic number with the system's text.
 RuntimeError FileError(int errnoValue);

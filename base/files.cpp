@@ -24,7 +24,11 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kFlushAt = 1 << 16;
 
-RuntimeError NotARegularFile() { return RuntimeError(kErrPathFileAccess, kNotARegularFileText); }
+constexpr TextForms kLargerThan{"File larger than {} bytes", "Fichier de plus de {} octets"};
+constexpr TextForms kTemporaryLeft{"{}; the temporary file {} could not be removed ({})",
+                                   "{} ; le fichier temporaire {} n'a pas pu être supprimé ({})"};
+
+RuntimeError NotARegularFile() { return RuntimeError(kErrPathFileAccess, OwnText(kNotARegularFile)); }
 
 // A link keeps pointing at the file it named: that file is the target.
 std::string Resolved(const std::string& path) {
@@ -60,27 +64,24 @@ std::uint64_t NextRandom(std::uint64_t& state) {  // splitmix64
   return z ^ (z >> 31);
 }
 
-// What a failure inside the commit leaves, added to its text.
-constexpr const char* kMixedText =
-    "; the new files up to {} are in place, those from {} on are not: the folder holds part of "
-    "each save";
-constexpr const char* kOlderLeftText = "; the new files are all in place, but {} older files stay, from {} on";
-constexpr const char* kFolderMovedText = "The folder {} was moved or removed during the save";
-constexpr const char* kNotOnDiskText = "; the new files are in place but may not be on the disk yet";
-
-std::string Filled(std::string_view text, const std::vector<std::string>& parts) {
-  std::string out;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 2, "{}") == 0 && next < parts.size()) {
-      out += parts[next++];
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
+// A folder that went away, and what a failure inside the commit leaves,
+// told after the failure itself.
+constexpr TextForms kFolderMoved{"The folder {} was moved or removed during the save",
+                                 "Le dossier {} a été déplacé ou supprimé pendant l'enregistrement"};
+// the failure, the last new file in place, the first one not
+constexpr TextForms kMixed{
+    "{}; the new files up to {} are in place, those from {} on are not: the folder holds part of "
+    "each save",
+    "{} ; les nouveaux fichiers jusqu'à {} sont en place, ceux à partir de {} non : le dossier mêle "
+    "les deux enregistrements"};
+// the failure, how many older files stay, the first of them
+constexpr TextForms kOlderLeft{
+    "{}; the new files are all in place, but {} older files stay, from {} on",
+    "{} ; les nouveaux fichiers sont tous en place, mais {} fichiers plus anciens restent, à partir "
+    "de {}"};
+constexpr TextForms kNotOnDisk{
+    "{}; the new files are in place but may not be on the disk yet",
+    "{} ; les nouveaux fichiers sont en place mais peut-être pas encore sur le disque"};
 
 }  // namespace
 
@@ -361,12 +362,13 @@ void FileGroup::FlushPending() {
 void FileGroup::Commit() {
   Finish();
   if (syncs_) FlushPending();
-  if (FolderMoved()) Fail(RuntimeError(kErrPathNotFound, Filled(kFolderMovedText, {folder_})), folder_, false);
+  if (FolderMoved()) Fail(RuntimeError(kErrPathNotFound, OwnText(kFolderMoved, {folder_})), folder_, false);
   // From here on the folder changes: the new files first, so that a failure
   // leaves every file of the new save that is in place whole, then the older
   // files the new ones do not replace, then the folder's own record.
   std::string failed;
-  std::string note;
+  const TextForms* note = nullptr;
+  std::vector<OwnText> parts;
   int error = 0;
   for (std::size_t k = 0; k < files_.size() && error == 0; ++k) {
     File& file = *files_[k];
@@ -374,7 +376,10 @@ void FileGroup::Commit() {
     if (calls_.renameat(dir_, file.temp.c_str(), dir_, file.name.c_str()) != 0) {
       error = errno;
       failed = file.name;
-      if (k > 0) note = Filled(kMixedText, {files_[k - 1]->name, file.name});
+      if (k > 0) {
+        note = &kMixed;
+        parts = {files_[k - 1]->name, file.name};
+      }
     } else {
       file.temp.clear();
     }
@@ -383,18 +388,21 @@ void FileGroup::Commit() {
     if (calls_.unlinkat(dir_, removals_[r].c_str(), 0) != 0 && errno != ENOENT) {
       error = errno;
       failed = removals_[r];
-      note = Filled(kOlderLeftText, {std::to_string(removals_.size() - r), removals_[r]});
+      note = &kOlderLeft;
+      parts = {std::to_string(removals_.size() - r), removals_[r]};
     }
   }
   if (calls_.fsync(dir_) != 0 && error == 0) {
     error = errno;
     failed = folder_;
-    note = kNotOnDiskText;
+    note = &kNotOnDisk;
   }
   removals_.clear();
   if (error != 0) {
     const RuntimeError e = FileError(error);
-    Fail(RuntimeError(e.Number(), e.Description() + note), failed, false);
+    if (!note) Fail(e, failed, false);
+    parts.insert(parts.begin(), e.Text());
+    Fail(RuntimeError(e.Number(), OwnText(*note, std::move(parts))), failed, false);
   }
 }
 
@@ -403,15 +411,20 @@ void FileGroup::Fail(int error, const std::string& name) { Fail(FileError(error)
 void FileGroup::Fail(const RuntimeError& error, const std::string& name, bool checkFolder) {
   // A folder that went away explains the failure better than the call.
   const bool moved = checkFolder && FolderMoved();
-  const RuntimeError said =
-      moved ? RuntimeError(kErrPathNotFound, Filled(kFolderMovedText, {folder_})) : error;
-  const std::string note = Discard();
-  throw FileGroupError(RuntimeError(said.Number(), said.Description() + note), moved ? folder_ : name);
+  const RuntimeError said = moved ? RuntimeError(kErrPathNotFound, OwnText(kFolderMoved, {folder_})) : error;
+  const LeftBehind left = Discard();
+  throw FileGroupError(WithLeftBehind(said, left), moved ? folder_ : name);
 }
 
-std::string FileGroup::Discard() {
+RuntimeError WithLeftBehind(const RuntimeError& failure, const LeftBehind& left) {
+  if (left.empty()) return failure;
+  return RuntimeError(failure.Number(),
+                      OwnText(kTemporaryLeft, {failure.Text(), left.path, SystemText(left.error)}));
+}
+
+LeftBehind FileGroup::Discard() {
   if (syncs_) syncs_->Stop(true);
-  std::string note;
+  LeftBehind note;
   for (const auto& file : files_) {
     if (file->fd >= 0) {
       calls_.close(file->fd);
@@ -419,8 +432,7 @@ std::string FileGroup::Discard() {
     }
     if (!file->temp.empty() && calls_.unlinkat(dir_, file->temp.c_str(), 0) != 0 && errno != ENOENT &&
         note.empty())
-      note = "; the temporary file " + (fs::path(folder_) / file->temp).string() +
-             " could not be removed (" + std::strerror(errno) + ")";
+      note = {(fs::path(folder_) / file->temp).string(), errno};
     file->temp.clear();
   }
   output_->Clear();
@@ -449,7 +461,7 @@ void OutputFile::WriteLine(std::string_view text) { out_->WriteLine(text); }
 
 void OutputFile::Commit() { group_->Commit(); }
 
-std::string OutputFile::Discard() { return group_->Discard(); }
+LeftBehind OutputFile::Discard() { return group_->Discard(); }
 
 void WriteWholeFile(const std::string& path, const std::function<void(LineOutput&)>& write,
                     const FileCalls& calls) {
@@ -458,10 +470,9 @@ void WriteWholeFile(const std::string& path, const std::function<void(LineOutput
     write(file);
     file.Commit();
   } catch (const std::exception& e) {
-    const std::string note = file.Discard();
+    const LeftBehind note = file.Discard();
     if (note.empty()) throw;
-    const RuntimeError error = ErrorOf(e);
-    throw RuntimeError(error.Number(), error.Description() + note);
+    throw WithLeftBehind(ErrorOf(e), note);
   }
 }
 
@@ -481,8 +492,7 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) throw FileError(errno);
   if (!S_ISREG(st.st_mode)) throw NotARegularFile();
-  const RuntimeError tooLarge(kErrPathFileAccess,
-                              "File larger than " + std::to_string(maxBytes) + " bytes");
+  const RuntimeError tooLarge(kErrPathFileAccess, OwnText(kLargerThan, {std::to_string(maxBytes)}));
   if (static_cast<std::size_t>(st.st_size) > maxBytes) throw tooLarge;
   std::string bytes;
   char chunk[8192];

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/own_texts.h"
 
 struct stat;
 
@@ -52,12 +53,23 @@ struct FileCalls {
 };
 const FileCalls& SystemFileCalls();
 
+// A temporary file that could not be removed, and the system's reason.
+struct LeftBehind {
+  std::string path;
+  int error = 0;
+  bool empty() const { return path.empty(); }
+};
+
+// failure, told with the temporary file it left behind (failure itself when
+// none stayed).
+RuntimeError WithLeftBehind(const RuntimeError& failure, const LeftBehind& left);
+
 // A failure of a FileGroup: the error and the entry it concerns (the file's
 // name in the folder, or the folder's path when it concerns the folder).
 class FileGroupError : public RuntimeError {
  public:
   FileGroupError(const RuntimeError& error, std::string name)
-      : RuntimeError(error.Number(), error.Description()), name_(std::move(name)) {}
+      : RuntimeError(error.Number(), error.Text()), name_(std::move(name)) {}
   const std::string& Name() const { return name_; }
 
  private:
@@ -107,9 +119,9 @@ class FileGroup {
   // leaves the folder as it was; one after says in its text what the folder
   // holds. No temporary file stays either way (or the text names it).
   void Commit();
-  // Gives the files up: empty, or the text that says a temporary file could
-  // not be removed (to be added to the failure's message).
-  std::string Discard();
+  // Gives the files up; what stayed behind, if a temporary file could not be
+  // removed (to be told with the failure, WithLeftBehind).
+  LeftBehind Discard();
 
  private:
   struct File;
@@ -161,9 +173,9 @@ class OutputFile : public LineOutput {
   void Write(std::string_view bytes) override;
   void WriteLine(std::string_view text) override;
   void Commit();
-  // Removes the temporary file of a file given up; empty, or the text that
-  // says it could not be removed (to be added to the failure's message).
-  std::string Discard();
+  // Removes the temporary file of a file given up; what stayed behind, if it
+  // could not be removed (to be told with the failure, WithLeftBehind).
+  LeftBehind Discard();
 
  private:
   std::unique_ptr<FileGroup> group_;
@@ -187,6 +199,7 @@ void ReplaceFileContents(const std::string& path, std::string_view bytes);
 std::string ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
 // The error a refused target raises: not a regular file.
-constexpr const char* kNotARegularFileText = "Not a regular file";
+inline constexpr TextForms kNotARegularFile{"Not a regular file", "Pas un fichier ordinaire"};
+inline constexpr std::string_view kNotARegularFileText = kNotARegularFile.english;
 
 }  // namespace vn6

@@ -21,14 +21,17 @@ PrintLayout LayOutPrintItems(const std::vector<PrintItem>& items, float x, float
         x = target;
         break;
       }
-      case PrintItem::Kind::NextZone: {
-        const float zone = 14.0f * column;
-        x = (std::floor(x / zone + 1e-4f) + 1.0f) * zone;
+      case PrintItem::Kind::NextZone:
+        x = NextZoneStart(x, column);
         break;
-      }
     }
   }
   return layout;
+}
+
+float NextZoneStart(float x, float column) {
+  const float zone = 14.0f * column;
+  return (std::floor(x / zone + 1e-4f) + 1.0f) * zone;
 }
 
 std::string PrintItemsText(const std::vector<PrintItem>& items, std::string_view lineEnd) {

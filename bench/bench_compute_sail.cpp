@@ -2,18 +2,15 @@
 // per user action: ComputeSail must stay well under a tenth of a millisecond.
 #include <benchmark/benchmark.h>
 
-#include "design/compute_sail.h"
+#include "tests/support/first_sail.h"
 
 namespace {
 
 void BM_ComputeSail(benchmark::State& state) {
-  auto model = vn6::MakeSailModel();
-  model->sail.VerticalFactor = 40;
-  model->sail.TwistFactor = 0.06f;
-  model->sail.EllipticityFactor = 0.1f;
-  const auto npanelBar = static_cast<vn6::Integer>(state.range(0) / 2);
+  const vn6::testing::SailSetup sail{.npanelBar = static_cast<vn6::Integer>(state.range(0) / 2)};
+  auto model = vn6::testing::ComputedSail(sail);
   for (auto _ : state) {
-    vn6::ComputeSail(*model, 6500, 5500, 3100, 3000, 75, npanelBar);
+    vn6::testing::ComputeBars(*model, sail);
     benchmark::DoNotOptimize(model->measures.SailSurface);
   }
 }

@@ -2,22 +2,16 @@
 // panels, middle band, bottom band and the central offset.
 #include <benchmark/benchmark.h>
 
-#include "design/compute_sail.h"
 #include "development/development.h"
+#include "tests/support/first_sail.h"
 
 namespace vn6 {
 namespace {
 
 void BM_Development(benchmark::State& state) {
-  auto model = MakeSailModel();
-  model->sail.VerticalFactor = 40;
-  model->sail.EllipticityFactor = 0.1f;
-  model->sail.TwistFactor = 0.06f;
-  model->layout.Mitre1 = 16;
-  model->layout.Mitre2 = 28;
-  model->layout.CentralOffset = 1;
-  model->layout.BottomPanels = static_cast<Integer>(state.range(1));
-  ComputeSail(*model, 6500, 5500, 3100, 3000, 75, static_cast<Integer>(state.range(0) / 2));
+  auto model = testing::ComputedSail({.npanelBar = static_cast<Integer>(state.range(0) / 2),
+                                       .bottomPanels = static_cast<Integer>(state.range(1)),
+                                       .centralOffset = 1});
   for (auto _ : state) {
     DevelopHeadSection(*model);
     benchmark::DoNotOptimize(DevelopMiddleSection(*model));

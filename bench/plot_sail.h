@@ -7,31 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "design/compute_sail.h"
-#include "development/development.h"
+#include "tests/support/first_sail.h"
 
 namespace vn6::bench {
 
 inline std::unique_ptr<SailModel> LargeDevelopedSail() {
-  auto model = MakeSailModel();
-  SailModel& m = *model;
-  m.ui.Language = 1;
-  m.sail.SailFileName = "NEW_SPI";
-  m.sail.VerticalFactor = 40;
-  m.sail.TwistFactor = 0.06f;
-  m.sail.EllipticityFactor = 0.1f;
-  m.layout.Mitre1 = 16;
-  m.layout.Mitre2 = 28;
-  m.layout.BottomPanels = 30;
-  m.layout.CentralOffset = 1;
-  m.cloth.RadialSeamWidth = 12;
-  m.cloth.HorizontalSeamWidth = 25;
-  ComputeSail(m, 6500, 5500, 3100, 3000, 75, 32);
-  DevelopHeadSection(m);
-  (void)DevelopMiddleSection(m);
-  (void)DevelopBottomSection(m);
-  ApplyCentralOffset(m);
-  return model;
+  return testing::DevelopedSail({.npanelBar = 32, .bottomPanels = 30, .centralOffset = 1});
 }
 
 // A new folder under the temporary folder; empty when none could be made.

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/files.h"
@@ -18,7 +19,46 @@ constexpr std::size_t kLongestLine = 32767;
 constexpr std::size_t kLargestFile = 64 * 1024;
 constexpr const char* kHeader = "Vantrel6 ";
 constexpr const char* kEndLine = "EOF ";
-const char* const kFileProblem = "Sail data file: ";
+
+// The reader's messages.
+constexpr TextForms kTooLong{"Sail data file: {} is longer than {} characters",
+                             "Fichier de données voile : {} dépasse {} caractères"};
+constexpr TextForms kLineNumber{"line {}", "ligne {}"};
+constexpr TextForms kALine{"a line", "une ligne"};
+// the line, what it holds, its text, then the problem's own parts
+constexpr TextForms kBeyondInteger{
+    "Sail data file: line {} ({}) holds {}, beyond the Integer range",
+    "Fichier de données voile : la ligne {} ({}) contient {}, hors des entiers"};
+constexpr TextForms kOutside{"Sail data file: line {} ({}) holds {}, outside {} to {}",
+                             "Fichier de données voile : la ligne {} ({}) contient {}, hors de {} à {}"};
+constexpr TextForms kNotEven{
+    "Sail data file: line {} ({}) holds {}, not an even number from {} to {}",
+    "Fichier de données voile : la ligne {} ({}) contient {}, pas un nombre pair de {} à {}"};
+constexpr TextForms kBelowSeamH1{
+    "Sail data file: line {} ({}) holds {}, less than four rows below seam H1 ({})",
+    "Fichier de données voile : la ligne {} ({}) contient {}, moins de quatre rangs sous la "
+    "couture H1 ({})"};
+
+// What each line holds, as the messages name it.
+constexpr TextForms kSailName{"sail name", "nom de la voile"};
+constexpr TextForms kFirstCloth{"first cloth name", "nom du premier tissu"};
+constexpr TextForms kSecondCloth{"second cloth name", "nom du second tissu"};
+constexpr TextForms kLuffLength{"luff length", "longueur guindant"};
+constexpr TextForms kLeechLength{"leech length", "longueur chute"};
+constexpr TextForms kFootLength{"foot length", "longueur bordure"};
+constexpr TextForms kMiddleGirth{"middle girth", "largeur milieu"};
+constexpr TextForms kEllipticity{"ellipticity setting", "réglage de l'ellipticité"};
+constexpr TextForms kVerticalFactor{"vertical factor", "coefficient vertical"};
+constexpr TextForms kFootRoach{"foot roach", "rond de bordure"};
+constexpr TextForms kFootAngle{"half-angle of the foot arc", "demi-angle de l'arc de bordure"};
+constexpr TextForms kTwist{"twist setting", "réglage du vrillage"};
+constexpr TextForms kSeamH1{"row of seam H1", "rang de la couture H1"};
+constexpr TextForms kSeamH2{"row of seam H2", "rang de la couture H2"};
+constexpr TextForms kHeadPanels{"number of head panels", "nombre de panneaux de tête"};
+constexpr TextForms kCentralOffset{"central offset", "décalage central"};
+constexpr TextForms kBottomPanels{"number of bottom panels", "nombre de panneaux bas"};
+constexpr TextForms kClothWidth{"cloth width", "largeur du tissu"};
+constexpr TextForms kRadialSeam{"radial seam width", "largeur des coutures radiales"};
 
 // The line reader over any byte source: next() gives a byte (0..255) or -1
 // at the end.
@@ -29,9 +69,10 @@ std::string ReadLine(Next&& next, int lineNumber) {
     if (c == 10) break;
     if (c < 32) continue;
     if (line.size() == kLongestLine) {
-      const std::string which = lineNumber > 0 ? "line " + std::to_string(lineNumber) : "a line";
-      throw RuntimeError(kErrOverflow, kFileProblem + which + " is longer than " +
-                                           std::to_string(kLongestLine) + " characters");
+      const OwnText which = lineNumber > 0
+                                ? OwnText(kLineNumber, {std::to_string(lineNumber)})
+                                : OwnText(kALine);
+      throw RuntimeError(kErrOverflow, OwnText(kTooLong, {which, std::to_string(kLongestLine)}));
     }
     line += static_cast<char>(c);
   }
@@ -42,16 +83,25 @@ std::string ReadLine(Next&& next, int lineNumber) {
 
 std::string Trim(std::string_view text) { return std::string(TrimSpaces(text)); }
 
+// One end of a range as the reader's messages give it.
+std::string RangeEnd(Single v, int places) {
+  return FormatPattern(v, places == 0 ? "0" : "0." + std::string(places, '0'), '.');
+}
+
 // One numeric line of the file, checked against its range; a failure names
 // the line and what it holds.
 class NumberLine {
  public:
-  NumberLine(const std::string& text, int line, const char* what)
+  NumberLine(const std::string& text, int line, const TextForms& what)
       : text_(text), line_(line), what_(what) {}
 
-  [[noreturn]] void Fail(int number, const std::string& problem) const {
-    throw RuntimeError(number, kFileProblem + std::string("line ") + std::to_string(line_) +
-                                   " (" + what_ + ") " + problem);
+  // problem: what the line, what it holds and the value (as read) are
+  // followed by in the message, with the parts of its own.
+  [[noreturn]] void Fail(int number, const TextForms& problem, const std::string& value,
+                         std::vector<OwnText> parts = {}) const {
+    std::vector<OwnText> all{std::to_string(line_), OwnText(what_), value};
+    for (OwnText& p : parts) all.push_back(std::move(p));
+    throw RuntimeError(number, OwnText(problem, std::move(all)));
   }
 
   Integer ToInt() const {
@@ -59,31 +109,31 @@ class NumberLine {
     try {
       return ToInteger(value);
     } catch (const RuntimeError&) {
-      Fail(kErrOverflow, "holds " + Trim(NumberText(value)) + ", beyond the Integer range");
+      Fail(kErrOverflow, kBeyondInteger, Trim(NumberText(value)));
     }
   }
 
   Integer Int(Integer lo, Integer hi) const {
     const Integer v = ToInt();
     if (v < lo || v > hi)
-      Fail(kErrInvalidProperty, "holds " + std::to_string(v) + ", outside " +
-                                    std::to_string(lo) + " to " + std::to_string(hi));
+      Fail(kErrInvalidProperty, kOutside, std::to_string(v), {std::to_string(lo), std::to_string(hi)});
     return v;
   }
 
   Single Real() const { return ToSingleSaturated(ParseLeadingNumber(text_)); }
 
-  Single Real(Single lo, Single hi, const char* range) const {
+  Single Real(Single lo, Single hi, int places) const {
     const Single v = Real();
     if (!(v >= lo && v <= hi))
-      Fail(kErrInvalidProperty, "holds " + Trim(NumberText(v)) + ", outside " + range);
+      Fail(kErrInvalidProperty, kOutside, Trim(NumberText(v)),
+           {RangeEnd(lo, places), RangeEnd(hi, places)});
     return v;
   }
 
  private:
   const std::string& text_;
   int line_;
-  const char* what_;
+  const TextForms& what_;
 };
 
 // Bytes in memory as a source for the line reader.
@@ -111,16 +161,23 @@ struct IntegerRange {
   Integer lo, hi;
   IntegerRule rule = IntegerRule::kRange;
 };
-constexpr IntegerRange BarRange(const BarSpec& bar) { return {bar.min, bar.max}; }
+constexpr IntegerRange BarRange(const DesignBar& bar) { return {bar.min, bar.max}; }
 
 // The range of a Single line: lo..hi, the ends as Singles (so a value written
-// as " .47" reads back inside 0.47 .. 1.3), and text, the range as the
-// reader's message gives it. A line without a text is not checked.
+// as " .47" reads back inside 0.47 .. 1.3), shown with places decimals in the
+// reader's message. A line without a range is not checked.
 struct SingleRange {
+  bool checked = false;
   Single lo = 0, hi = 0;
-  const char* text = nullptr;
+  int places = 0;
 };
 inline constexpr SingleRange kUnchecked{};
+constexpr SingleRange Checked(Single lo, Single hi, int places = 0) { return {true, lo, hi, places}; }
+
+// The foot-arc half-angle is read in radians, its bar counts hundredths.
+constexpr Single kLeastFootAngle = static_cast<Single>(kFootAngleBar.min / 100.0);
+constexpr Single kMostFootAngle = static_cast<Single>(kFootAngleBar.max / 100.0);
+static_assert(kLeastFootAngle == 0.47f && kMostFootAngle == 1.30f);
 
 struct NoRange {};  // a text line is taken as it is
 
@@ -135,7 +192,7 @@ using RangeOf = std::conditional_t<std::is_same_v<T, Integer>, IntegerRange,
 template <class T, class Group>
 struct FieldLine {
   int line;
-  const char* label;
+  const TextForms* label;
   RangeOf<T> range;
   Group SailModel::*group;
   T Group::*field;
@@ -144,23 +201,23 @@ struct FieldLine {
 
 // The kinds of field line: a text, an Integer, a Single.
 template <class Group>
-constexpr FieldLine<std::string, Group> TextLine(int line, const char* label,
+constexpr FieldLine<std::string, Group> TextLine(int line, const TextForms& label,
                                                  Group SailModel::*group,
                                                  std::string Group::*field,
                                                  std::string SailDataRecord::*record) {
-  return {line, label, {}, group, field, record};
+  return {line, &label, {}, group, field, record};
 }
 template <class Group>
-constexpr FieldLine<Integer, Group> IntegerLine(int line, const char* label, IntegerRange range,
+constexpr FieldLine<Integer, Group> IntegerLine(int line, const TextForms& label, IntegerRange range,
                                                 Group SailModel::*group, Integer Group::*field,
                                                 Integer SailDataRecord::*record) {
-  return {line, label, range, group, field, record};
+  return {line, &label, range, group, field, record};
 }
 template <class Group>
-constexpr FieldLine<Single, Group> SingleLine(int line, const char* label, SingleRange range,
+constexpr FieldLine<Single, Group> SingleLine(int line, const TextForms& label, SingleRange range,
                                               Group SailModel::*group, Single Group::*field,
                                               Single SailDataRecord::*record) {
-  return {line, label, range, group, field, record};
+  return {line, &label, range, group, field, record};
 }
 
 // A line of fixed text, which the reader drops; the end line is followed by
@@ -182,40 +239,41 @@ using FI = SailFileImage;
 // copy go through this table alone.
 constexpr auto kDataLines = std::make_tuple(
     FixedLine{1, kHeader, false},
-    TextLine(2, "sail name", &M::sail, &SP::SailFileName, &R::SailFileName),
-    TextLine(3, "first cloth name", &M::cloth, &CP::ClothHorizontal, &R::ClothHorizontal),
-    TextLine(4, "second cloth name", &M::cloth, &CP::ClothVertical, &R::ClothVertical),
-    IntegerLine(5, "luff length", BarRange(kLluffBar),
+    TextLine(2, kSailName, &M::sail, &SP::SailFileName, &R::SailFileName),
+    TextLine(3, kFirstCloth, &M::cloth, &CP::ClothHorizontal, &R::ClothHorizontal),
+    TextLine(4, kSecondCloth, &M::cloth, &CP::ClothVertical, &R::ClothVertical),
+    IntegerLine(5, kLuffLength, BarRange(kLluffBar),
                 &M::fileImage, &FI::FileLuff, &R::FileLuff),
-    IntegerLine(6, "leech length", BarRange(kLleechBar),
+    IntegerLine(6, kLeechLength, BarRange(kLleechBar),
                 &M::fileImage, &FI::FileLeech, &R::FileLeech),
-    IntegerLine(7, "foot length", BarRange(kLfootBar),
+    IntegerLine(7, kFootLength, BarRange(kLfootBar),
                 &M::fileImage, &FI::FileFoot, &R::FileFoot),
-    IntegerLine(8, "middle girth", BarRange(kGirthBar),
+    IntegerLine(8, kMiddleGirth, BarRange(kGirthBar),
                 &M::fileImage, &FI::FileGirth, &R::FileGirth),
-    IntegerLine(9, "ellipticity setting", BarRange(kEllipBar),
+    IntegerLine(9, kEllipticity, BarRange(kEllipBar),
                 &M::fileImage, &FI::FileEllipticity, &R::FileEllipticity),
-    IntegerLine(10, "vertical factor", BarRange(kVerticalFactorBar),
+    IntegerLine(10, kVerticalFactor, BarRange(kVerticalFactorBar),
                 &M::sail, &SP::VerticalFactor, &R::VerticalFactor),
-    SingleLine(11, "foot roach", {kFootRoachBar.min, kFootRoachBar.max, "0 to 30"},
+    SingleLine(11, kFootRoach, Checked(kFootRoachBar.min, kFootRoachBar.max),
                &M::sail, &SP::FootRoach, &R::FootRoach),
-    SingleLine(12, "half-angle of the foot arc", {0.47f, 1.30f, "0.47 to 1.30"},
+    SingleLine(12, kFootAngle, Checked(kLeastFootAngle, kMostFootAngle, 2),
                &M::sail, &SP::FootAngle, &R::FootAngle),
-    IntegerLine(13, "twist setting", BarRange(kTwistBar),
+    IntegerLine(13, kTwist, BarRange(kTwistBar),
                 &M::fileImage, &FI::FileTwist, &R::FileTwist),
-    IntegerLine(14, "row of seam H1", BarRange(kMitre1Bar),
+    IntegerLine(14, kSeamH1, BarRange(kMitre1Bar),
                 &M::layout, &PL::Mitre1, &R::Mitre1),
-    IntegerLine(15, "row of seam H2", {kMitre2Bar.min, kMitre2Bar.max, IntegerRule::kBelowSeamH1},
+    IntegerLine(15, kSeamH2, {kMitre2Bar.min, kMitre2Bar.max, IntegerRule::kBelowSeamH1},
                 &M::layout, &PL::Mitre2, &R::Mitre2),
-    IntegerLine(16, "number of head panels", {6, 64, IntegerRule::kEven},
+    IntegerLine(16, kHeadPanels,
+                {kFewestHeadPanels, kMostHeadPanels, IntegerRule::kEven},
                 &M::layout, &PL::HeadPanels, &R::HeadPanels),
-    IntegerLine(17, "central offset", {0, 2},
+    IntegerLine(17, kCentralOffset, {kLeastCentralOffset, kMostCentralOffset},
                 &M::layout, &PL::CentralOffset, &R::CentralOffset),
-    IntegerLine(18, "number of bottom panels", BarRange(kNpanv2Bar),
+    IntegerLine(18, kBottomPanels, BarRange(kNpanv2Bar),
                 &M::layout, &PL::BottomPanels, &R::BottomPanels),
-    SingleLine(19, "cloth width", kUnchecked,
+    SingleLine(19, kClothWidth, kUnchecked,
                &M::cloth, &CP::ClothWidth, &R::ClothWidth),
-    SingleLine(20, "radial seam width", {5, 50, "5 to 50"},
+    SingleLine(20, kRadialSeam, Checked(kLeastRadialSeam, kMostRadialSeam),
                &M::cloth, &CP::RadialSeamWidth, &R::RadialSeamWidth),
     FixedLine{21, kEndLine, true});
 
@@ -255,7 +313,7 @@ void Check(const FieldLine<std::string, Group>& l, const Lines& lines, SailDataR
 
 template <class Group>
 void Check(const FieldLine<Integer, Group>& l, const Lines& lines, SailDataRecord& r) {
-  const NumberLine number(lines[l.line], l.line, l.label);
+  const NumberLine number(lines[l.line], l.line, *l.label);
   const IntegerRange& range = l.range;
   switch (range.rule) {
     case IntegerRule::kRange:
@@ -264,19 +322,16 @@ void Check(const FieldLine<Integer, Group>& l, const Lines& lines, SailDataRecor
     case IntegerRule::kEven: {
       const Integer v = number.ToInt();
       if (v < range.lo || v > range.hi || v % 2 != 0)
-        number.Fail(kErrInvalidProperty, "holds " + std::to_string(v) +
-                                             ", not an even number from " +
-                                             std::to_string(range.lo) + " to " +
-                                             std::to_string(range.hi));
+        number.Fail(kErrInvalidProperty, kNotEven, std::to_string(v),
+                    {std::to_string(range.lo), std::to_string(range.hi)});
       r.*l.record = v;
       break;
     }
     case IntegerRule::kBelowSeamH1: {
       const Integer v = number.Int(range.lo, range.hi);
       if (v < r.Mitre1 + 4)
-        number.Fail(kErrInvalidProperty, "holds " + std::to_string(v) +
-                                             ", less than four rows below seam H1 (" +
-                                             std::to_string(r.Mitre1) + ")");
+        number.Fail(kErrInvalidProperty, kBelowSeamH1, std::to_string(v),
+                    {std::to_string(r.Mitre1)});
       r.*l.record = v;
       break;
     }
@@ -285,8 +340,9 @@ void Check(const FieldLine<Integer, Group>& l, const Lines& lines, SailDataRecor
 
 template <class Group>
 void Check(const FieldLine<Single, Group>& l, const Lines& lines, SailDataRecord& r) {
-  const NumberLine number(lines[l.line], l.line, l.label);
-  r.*l.record = l.range.text ? number.Real(l.range.lo, l.range.hi, l.range.text) : number.Real();
+  const NumberLine number(lines[l.line], l.line, *l.label);
+  const SingleRange& range = l.range;
+  r.*l.record = range.checked ? number.Real(range.lo, range.hi, range.places) : number.Real();
 }
 
 SailDataRecord CheckLines(const Lines& lines) {
@@ -348,27 +404,22 @@ void ApplySailDataRecord(SailModel& m, const SailDataRecord& r) {
 
 std::vector<BarSetting> OpenBarSettings(const SailDataRecord& r, Integer mitre2BarNow) {
   std::vector<BarSetting> s;
-  s.push_back({&kFootAngleBar, static_cast<Integer>(WholePart(r.FootAngle * 100.0 + 0.5))});
-  s.push_back({&kNpanelBar, ToInteger(r.HeadPanels / 2.0)});
+  auto set = [&](const DesignBar& bar) { s.push_back({&bar, bar.saved.ValueOf(r)}); };
+  set(kFootAngleBar);
+  set(kNpanelBar);
   // Setting H1 first would push H2 when the file's H1 lies within four rows
   // of the H2 bar; then H2 goes first, which cannot push H1 (the file keeps
   // its own rows four apart).
   if (r.Mitre1 > mitre2BarNow - 4) {
-    s.push_back({&kMitre2Bar, r.Mitre2});
-    s.push_back({&kMitre1Bar, r.Mitre1});
+    set(kMitre2Bar);
+    set(kMitre1Bar);
   } else {
-    s.push_back({&kMitre1Bar, r.Mitre1});
-    s.push_back({&kMitre2Bar, r.Mitre2});
+    set(kMitre1Bar);
+    set(kMitre2Bar);
   }
-  s.push_back({&kLluffBar, r.FileLuff});
-  s.push_back({&kLfootBar, r.FileFoot});
-  s.push_back({&kLleechBar, r.FileLeech});
-  s.push_back({&kGirthBar, r.FileGirth});
-  s.push_back({&kEllipBar, r.FileEllipticity});
-  s.push_back({&kVerticalFactorBar, r.VerticalFactor});
-  s.push_back({&kFootRoachBar, ToInteger(r.FootRoach)});
-  s.push_back({&kTwistBar, r.FileTwist});
-  s.push_back({&kNpanv2Bar, r.BottomPanels});
+  for (const DesignBar* bar : {&kLluffBar, &kLfootBar, &kLleechBar, &kGirthBar, &kEllipBar,
+                               &kVerticalFactorBar, &kFootRoachBar, &kTwistBar, &kNpanv2Bar})
+    set(*bar);
   return s;
 }
 

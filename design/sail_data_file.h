@@ -16,18 +16,6 @@
 
 namespace vn6 {
 
-// The values of one sail data file, read and checked.
-struct SailDataRecord {
-  std::string SailFileName, ClothHorizontal, ClothVertical;
-  Integer FileLuff = 0, FileLeech = 0, FileFoot = 0, FileGirth = 0, FileEllipticity = 0;
-  Integer VerticalFactor = 0;
-  Single FootRoach = 0, FootAngle = 0;
-  Integer FileTwist = 0;
-  Integer Mitre1 = 0, Mitre2 = 0, HeadPanels = 0, CentralOffset = 0, BottomPanels = 0;
-  Single ClothWidth = 0, RadialSeamWidth = 0;
-  bool operator==(const SailDataRecord&) const = default;
-};
-
 // The values the file carries, as the model holds them.
 SailDataRecord SailDataFromModel(const SailModel& model);
 
@@ -63,7 +51,7 @@ void ApplySailDataRecord(SailModel& model, const SailDataRecord& record);
 
 // One bar of the editor and the value the Open command writes into it.
 struct BarSetting {
-  const BarSpec* bar;  // one of the k...Bar constants of design_inputs.h
+  const DesignBar* bar;  // a row of kDesignBars (design_inputs.h)
   Integer value;
 };
 

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/text.h"
 
+#include <utility>
 #include <vector>
 
 namespace vn6 {
@@ -85,6 +86,20 @@ std::string SailNameFromFileTitle(std::string_view title, std::string& upper) {
     while (end > 0 && (static_cast<unsigned char>(upper[end]) & 0xC0) == 0x80) --end;
   }
   return upper.substr(0, end);
+}
+
+bool WriteUnderFileTitle(std::string& sailName, std::string_view title, const std::function<bool()>& write) {
+  std::string upper;
+  std::string old = std::exchange(sailName, SailNameFromFileTitle(title, upper));
+  bool written = false;
+  try {
+    written = write();
+  } catch (...) {
+    sailName = std::move(old);
+    throw;
+  }
+  if (!written) sailName = std::move(old);
+  return written;
 }
 
 }  // namespace vn6

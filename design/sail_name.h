@@ -1,6 +1,7 @@
 #pragma once
 // The rules that turn whatever is typed into the sail-name box into a valid
 // sail name: 3 to 8 characters of A-Z, 0-9 and "_", the first a letter.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,12 @@ SailNameResult ApplySailNameRules(std::string_view typed);
 // into), less its last four characters. A title of fewer than four characters
 // raises error 5; `upper` then holds the upper-cased title.
 std::string SailNameFromFileTitle(std::string_view title, std::string& upper);
+
+// A save that names the sail after the chosen file: `sailName` holds the name
+// the title gives while `write` runs (the file carries it), and gets its old
+// value back unless `write` returns true; an exception from `write` passes on
+// after the old name is back. A title too short to cut raises error 5 before
+// anything changes. True when the file was written.
+bool WriteUnderFileTitle(std::string& sailName, std::string_view title, const std::function<bool()>& write);
 
 }  // namespace vn6

@@ -1,6 +1,9 @@
 #include "design/sail_views.h"
 
 #include <optional>
+#include <string>
+
+#include "base/own_texts.h"
 
 namespace vn6 {
 namespace {
@@ -169,8 +172,10 @@ void DrawCornerNames(Canvas& p, const SailModel& model, const TextMeasure& windo
   const Single s = model.frame.DrawScale;
   const Single x0 = model.frame.OriginX;
   const Single y0 = model.frame.OriginY;
-  const bool french = model.ui.Language == 0;
-  auto word = [&](const char* fr, const char* en) { return french ? fr : en; };
+  // The corner names in the program's language (English unless French).
+  static constexpr TextForms kLuff{"Luff", "Guindant"}, kLeech{"Leech", "Chute"},
+      kHead{"Head", "Tête"}, kTack{"Tack", "Amure"}, kClew{"Clew", "Ecoute"};
+  auto word = [&](const TextForms& w) { return OwnText(w).In(model.ui.Language); };
   auto print = [&](std::string_view text, Single x, Single y) {
     p.SetCurrentX(x);
     p.SetCurrentY(y);
@@ -178,15 +183,14 @@ void DrawCornerNames(Canvas& p, const SailModel& model, const TextMeasure& windo
   };
 
   // The 0.9 of the edge words is a double: their x is worked out in double.
-  const char* luff = word("Guindant", "Luff");
+  const std::string luff = word(kLuff);
   print(luff, static_cast<Single>(x0 + 0.9 * s * ms.TackX - windowTextWidth(luff)),
         y0 + 150 + s * ms.TackY / 4);
-  print(word("Chute", "Leech"), static_cast<Single>(x0 + 100 + 0.9 * s * ms.ClewX),
-        y0 + s * ms.ClewY / 4);
-  print(word("T\xC3\xAAte", "Head"), x0 + 120 + s * ms.HeadX, y0 + s * ms.HeadY - 150);
-  const char* tack = word("Amure", "Tack");
+  print(word(kLeech), static_cast<Single>(x0 + 100 + 0.9 * s * ms.ClewX), y0 + s * ms.ClewY / 4);
+  print(word(kHead), x0 + 120 + s * ms.HeadX, y0 + s * ms.HeadY - 150);
+  const std::string tack = word(kTack);
   print(tack, x0 + s * ms.TackX - windowTextWidth(tack) / 2, y0 + 50 + s * ms.TackY);
-  print(word("Ecoute", "Clew"), x0 + 120 + s * ms.ClewX, y0 - 50 + s * ms.ClewY);
+  print(word(kClew), x0 + 120 + s * ms.ClewX, y0 - 50 + s * ms.ClewY);
 }
 
 }  // namespace vn6

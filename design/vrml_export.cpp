@@ -18,8 +18,14 @@ class Lines {
   std::string text_;
 };
 
-std::string Coordinate(Single v) { return FormatPattern(v, "0.##0 ", '.'); }
-std::string Coordinate(Double v) { return FormatPattern(v, "0.##0 ", '.'); }
+constexpr NumberPattern kCoordinate("0.##0 ");
+
+template <class T>
+std::string Coordinate(T v) {
+  std::string text;
+  kCoordinate.Append(text, v, '.');
+  return text;
+}
 std::string Index(int v) { return NumberText(v); }
 
 // The two triangles of each cell of face set k on the rows first..last: the
@@ -82,10 +88,14 @@ std::string VrmlText(const SailModel& model, Integer headPanels) {
   out.Add("    Coordinate3 {");
   out.Add("      point [");
   for (int i = -n; i <= n; ++i)
-    for (int j = 0; j <= 40; ++j)
-      out.Add(indent + Coordinate(static_cast<Single>(mesh.MeshX(i, j) / 1000)) +
-              Coordinate(static_cast<Single>((lowestLuff - mesh.MeshY(i, j)) / 1000)) +
-              Coordinate(static_cast<Single>(mesh.MeshZ(i, j) / 1000)) + " , ");
+    for (int j = 0; j <= 40; ++j) {
+      std::string line = indent;
+      kCoordinate.Append(line, static_cast<Single>(mesh.MeshX(i, j) / 1000), '.');
+      kCoordinate.Append(line, static_cast<Single>((lowestLuff - mesh.MeshY(i, j)) / 1000), '.');
+      kCoordinate.Append(line, static_cast<Single>(mesh.MeshZ(i, j) / 1000), '.');
+      line += " , ";
+      out.Add(line);
+    }
   out.Add("         ] ");
   out.Add("    }  # coord");
 

@@ -33,7 +33,8 @@ inline std::string GroupLabel(std::string_view prefix, int count) {
   return PanelName(prefix, count);
 }
 
-// The head, middle and fan groups number panel i = 1, 3, ... as Int(i / 2) + 1.
+// The head, middle and fan groups number their panels i = 1, 3, 5, ... as
+// 1, 2, 3, ...
 inline int OddPanelNumber(int i) { return i / 2 + 1; }
 
 }  // namespace vn6

@@ -272,15 +272,15 @@ void Label::SetAlignment(Alignment alignment) {
                                                                                         : Qt::AlignLeft;
   static_cast<QLabel*>(widget_)->setAlignment(a);
 }
-float Label::HeightFor(float height, std::span<const char* const> captions) const {
+float Label::HeightFor(float height, const TextForms& caption) const {
   EnsureLoaded();
   auto* label = static_cast<QLabel*>(widget_);
   const QFontMetrics metrics(label->font());
   const int frame = label->height() - label->contentsRect().height();
   const QRect room(0, 0, label->contentsRect().width(), 1 << 20);
-  for (const char* caption : captions) {
+  for (const std::string_view form : {caption.english, caption.french}) {
     const int lines =
-        metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), ToQString(caption)).height();
+        metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), ToQString(form)).height();
     // One pixel more: the twips read back round to the same pixels.
     height = std::max(height, static_cast<float>(PixelsToTwipsY(lines + frame + 1)));
   }
@@ -329,9 +329,9 @@ class TextBoxWidget : public QLineEdit {
     }
     if (key == code) {
       QLineEdit::keyPressEvent(e);
-    } else if (key == 8) {
+    } else if (key == kKeyBackspace) {
       backspace();
-    } else if (key == 13 || key == 10) {
+    } else if (key == kKeyEnter || key == kKeyLineFeed) {
       QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
       QLineEdit::keyPressEvent(&enter);
     } else if (key >= 32) {
@@ -483,7 +483,7 @@ void CommandButton::Press() {
   if (onClick) onClick();
 }
 
-float CommandButton::WidthFor(float width, std::span<const char* const> captions) const {
+float CommandButton::WidthFor(float width, const TextForms& caption) const {
   EnsureLoaded();
   auto* button = static_cast<QPushButton*>(widget_);
   const QFontMetrics metrics(button->font());
@@ -491,8 +491,8 @@ float CommandButton::WidthFor(float width, std::span<const char* const> captions
   option.initFrom(button);
   const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
   const int frame = button->width() - room.width() + 2 * metrics.horizontalAdvance(QLatin1Char(' '));
-  for (const char* caption : captions) {
-    const int text = metrics.horizontalAdvance(ToQString(caption).remove(QLatin1Char('&')));
+  for (const std::string_view form : {caption.english, caption.french}) {
+    const int text = metrics.horizontalAdvance(ToQString(form).remove(QLatin1Char('&')));
     // One pixel more: the twips read back round to the same pixels.
     width = std::max(width, static_cast<float>(PixelsToTwipsX(text + frame + 1)));
   }
@@ -556,6 +556,41 @@ void OptionButton::Select() {
 
 // --- ScrollBar ------------------------------------------------------------------
 
+namespace {
+// Every key goes the way of an arrow or trough, whatever the orientation:
+// Left, Up, Page Up and Home toward the left or top end (Min), Right, Down,
+// Page Down and End toward the other. Qt's own keys follow the orientation
+// for some keys and the inverted-controls setting for others.
+class BarWidget : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      QScrollBar::keyPressEvent(e);
+      return;
+    }
+    SliderAction action = SliderNoAction;
+    switch (e->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up: action = SliderSingleStepSub; break;
+      case Qt::Key_Right:
+      case Qt::Key_Down: action = SliderSingleStepAdd; break;
+      case Qt::Key_PageUp: action = SliderPageStepSub; break;
+      case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+      case Qt::Key_Home: action = SliderToMinimum; break;
+      case Qt::Key_End: action = SliderToMaximum; break;
+      default:
+        QScrollBar::keyPressEvent(e);
+        return;
+    }
+    triggerAction(action);
+    e->accept();
+  }
+};
+}  // namespace
+
 ScrollBar::ScrollBar(Form& form, std::string name, Orientation orientation, int index)
     : Control(form, std::move(name), index), orientation_(orientation) {}
 
@@ -566,13 +601,9 @@ QWidget* ScrollBar::Create(QWidget* parent) {
   small_ = 1;
   large_ = 1;
   writing_ = false;
-  auto* w = new QScrollBar(orientation_ == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, parent);
+  auto* w = new BarWidget(orientation_ == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, parent);
   w->setTracking(false);  // Change on release of the thumb, not while dragging
   w->setFocusPolicy(Qt::StrongFocus);
-  // Keys follow the arrows: Left and Up step towards the left or top end,
-  // Right and Down towards the other; Home and End go to Min and Max. Qt's
-  // bars start inverted, which suits only the vertical ones.
-  w->setInvertedControls(orientation_ == Orientation::Vertical);
   widget_ = w;
   ApplyRange();
   QObject::connect(w, &QScrollBar::valueChanged, w, [this, w](int v) {

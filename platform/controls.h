@@ -24,6 +24,8 @@
 
 #include "base/canvas.h"
 #include "base/number_text.h"
+#include "base/own_texts.h"
+#include "platform/pointers_and_keys.h"
 #include "platform/colors.h"
 
 class QWidget;
@@ -134,9 +136,9 @@ class Label : public Control {
   void SetForeColor(Color color);
   Alignment GetAlignment() const;
   void SetAlignment(Alignment alignment);
-  // height, or more where one of captions would not show whole at the label's
-  // width, its words wrapped, in the label's font (twips).
-  float HeightFor(float height, std::span<const char* const> captions) const;
+  // height, or more where either form of caption would not show whole at
+  // the label's width, its words wrapped, in the label's font (twips).
+  float HeightFor(float height, const TextForms& caption) const;
   std::function<void()> onClick;
 
  protected:
@@ -162,8 +164,8 @@ class TextBox : public Control {
   void SetForeColor(Color color);
   Alignment GetAlignment() const;
   void SetAlignment(Alignment alignment);
-  // Before a typed character is inserted: the key code (13 Enter, 8 Backspace,
-  // 27 Escape, the character's code otherwise). Set it to 0 to drop the key, or
+  // Before a typed character is inserted: the key code (kKeyEnter,
+  // kKeyBackspace, kKeyEscape, the character's code otherwise). Set it to 0 to drop the key, or
   // to another code to insert that character instead.
   std::function<void(Integer& keyAscii)> onKeyPress;
   // The focus moved from this box to another control of the program (in this
@@ -192,10 +194,10 @@ class CommandButton : public Control {
   void SetCaption(std::string_view caption);
   // Runs Click as a user's press would, for code and tests.
   void Press();
-  // width, or more where one of captions would not show whole in the
+  // width, or more where either form of caption would not show whole in the
   // button's font with a blank's room between it and the frame on either
   // side (twips).
-  float WidthFor(float width, std::span<const char* const> captions) const;
+  float WidthFor(float width, const TextForms& caption) const;
   std::function<void()> onClick;
 
  protected:
@@ -230,10 +232,10 @@ class OptionButton : public Control {
 // A scroll bar with Integer Min, Max and Value. Min may exceed Max: the top
 // (left) end always shows Min, the bottom (right) end Max; the arrows move by
 // SmallChange and the trough by LargeChange towards the end clicked. With the
-// focus, the keys go the way of the arrows: Left (Up on a vertical bar) and
-// Right (Down) step as the arrow on that side, Page Up and Page Down as the
-// trough (on a horizontal bar Page Up as the right one), Home goes to Min and
-// End to Max.
+// focus, the keys go the way of the arrows on either orientation: Left and Up
+// step as the left or top arrow, Right and Down as the other, Page Up and Page
+// Down as the trough on the Min and on the Max side; Home goes to Min and End
+// to Max.
 // Change runs after each step and when the thumb is released (not while it is
 // dragged), and whenever code writes a Value that differs from the current one:
 // at once, nested inside that write; a Change handler may write the bar again.

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QStyle>
 
 #include "base/errors.h"
-#include "base/own_texts.h"
 #include "platform/form_registry.h"
 #include "platform/qt_support.h"
 
@@ -37,15 +39,20 @@ std::string FileDialog::StartFolder() const {
   return FromQString(QDir::currentPath());
 }
 
-std::string FileDialog::ShownTitle() const { return InLanguage(DialogTitle(), Language()); }
+namespace {
+constexpr TextForms kDescribedPattern{"{}|{}", "{}|{}"};
+constexpr TextForms kAllFiles{"All files", "Tous les fichiers"};
+constexpr TextForms kFolder{"Folder", "Dossier"};
+constexpr TextForms kFile{"File", "Fichier"};
+}  // namespace
 
-std::string FileDialog::ShownFilter() const {
-  // The descriptions are texts, the patterns are not.
-  QStringList parts = ToQString(Filter()).split(QLatin1Char('|'));
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-    parts[i] = ToQString(InLanguage(FromQString(parts[i]), Language()));
-  return Filter().empty() ? std::string() : FromQString(parts.join(QLatin1Char('|')));
+void FileDialog::SetFilter(const OwnText& description, std::string_view pattern) {
+  filter_ = OwnText(kDescribedPattern, {description, pattern});
 }
+
+std::string FileDialog::ShownTitle() const { return dialogTitle_.In(Language()); }
+
+std::string FileDialog::ShownFilter() const { return filter_.In(Language()); }
 
 std::string QtFilterText(std::string_view filter, Integer language) {
   const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
@@ -55,7 +62,7 @@ std::string QtFilterText(std::string_view filter, Integer language) {
     pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
     out << parts[i] + QStringLiteral(" (") + pattern + QStringLiteral(")");
   }
-  if (out.isEmpty()) out << ToQString(InLanguage("All files", language)) + QStringLiteral(" (*)");
+  if (out.isEmpty()) out << ToQString(OwnText(kAllFiles).In(language)) + QStringLiteral(" (*)");
   return FromQString(out.join(QStringLiteral(";;")));
 }
 
@@ -81,15 +88,38 @@ class KindIconProvider : public QAbstractFileIconProvider {
   }
   QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
   QString type(const QFileInfo& info) const override {
-    if (info.isDir()) return Text("Folder");
+    if (info.isDir()) return Text(kFolder);
     const QString suffix = info.suffix();
-    if (suffix.isEmpty()) return Text("File");
-    return language_ == 0 ? Text("File") + QLatin1Char(' ') + suffix : suffix + QLatin1Char(' ') + Text("File");
+    if (suffix.isEmpty()) return Text(kFile);
+    return language_ == 0 ? Text(kFile) + QLatin1Char(' ') + suffix : suffix + QLatin1Char(' ') + Text(kFile);
   }
 
  private:
-  QString Text(const char* english) const { return ToQString(InLanguage(english, language_)); }
+  QString Text(const TextForms& forms) const { return ToQString(OwnText(forms).In(language_)); }
   Integer language_;
+};
+
+// The size and date columns in the dialog's own locale: Qt's file model
+// writes them in the process's, which stays the system's for the program's
+// own number texts.
+class DialogLocaleColumns : public QIdentityProxyModel {
+ public:
+  explicit DialogLocaleColumns(QWidget* dialog) : QIdentityProxyModel(dialog), dialog_(dialog) {}
+  QVariant data(const QModelIndex& index, int role) const override {
+    QVariant shown = QIdentityProxyModel::data(index, role);
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || shown.toString().isEmpty()) return shown;
+    const QModelIndex source = mapToSource(index);
+    if (index.column() == 1) return dialog_->locale().formattedDataSize(files->size(source));
+    if (index.column() == 3) return dialog_->locale().toString(files->lastModified(source), QLocale::ShortFormat);
+    return shown;
+  }
+  void sort(int column, Qt::SortOrder order) override {
+    if (sourceModel()) sourceModel()->sort(column, order);
+  }
+
+ private:
+  QWidget* dialog_;
 };
 }  // namespace
 
@@ -100,6 +130,10 @@ std::optional<std::string> QtFileDialog::Ask(Mode mode) {
   // in place: the start folder is listed with it alone.
   QFileDialog dialog(parent, ToQString(ShownTitle()), QDir::rootPath());
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  if (Language() == 0) {
+    dialog.setLocale(QLocale(QLocale::French, QLocale::France));
+    dialog.setProxyModel(new DialogLocaleColumns(&dialog));
+  }
   dialog.setIconProvider(&icons);
   dialog.setNameFilters(ToQString(QtFilterText(ShownFilter(), Language())).split(QStringLiteral(";;")));
   dialog.setDirectory(ToQString(StartFolder()));

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/number_text.h"
+#include "base/own_texts.h"
 
 namespace vn6 {
 
@@ -26,11 +27,14 @@ class FileDialog {
 
   bool CancelError() const { return cancelError_; }
   void SetCancelError(bool on) { cancelError_ = on; }
-  const std::string& DialogTitle() const { return dialogTitle_; }
-  void SetDialogTitle(std::string_view title) { dialogTitle_ = title; }
+  // A title or a filter of the program's own texts shows in the program's
+  // language; these give them in English.
+  std::string DialogTitle() const { return dialogTitle_.English(); }
+  void SetDialogTitle(OwnText title) { dialogTitle_ = std::move(title); }
   // "description|pattern", more pairs joined by "|" ("DXF files|*.dxf").
-  const std::string& Filter() const { return filter_; }
-  void SetFilter(std::string_view filter) { filter_ = filter; }
+  std::string Filter() const { return filter_.English(); }
+  void SetFilter(std::string_view filter) { filter_ = OwnText(filter); }
+  void SetFilter(const OwnText& description, std::string_view pattern);
   // Before Action: the proposed name (a bare name, or a path); after a
   // confirmed Action: the chosen file's full path.
   const std::string& FileName() const { return fileName_; }
@@ -69,8 +73,8 @@ class FileDialog {
 
  private:
   bool cancelError_ = false;
-  std::string dialogTitle_;
-  std::string filter_;
+  OwnText dialogTitle_;
+  OwnText filter_;
   std::string fileName_;
   std::string fileTitle_;
   DialogMemory ownMemory_;

@@ -285,7 +285,8 @@ void Form::DoLoad() {
   shownOnce_ = false;
   awaitingFrame_ = false;
   minWidth_ = minHeight_ = 0;
-  resizedWidthPx_ = resizedHeightPx_ = resizedOuterWidthPx_ = resizedOuterHeightPx_ = -1;
+  fixedClient_ = false;
+  resizedOuterWidthPx_ = resizedOuterHeightPx_ = -1;
 
   window_ = new FormWindow(this);
   window_->setObjectName(ToQString(name_));
@@ -423,17 +424,16 @@ void Form::Refresh() {
   if (window_ && window_->isVisible()) window_->update();
 }
 
-// The layout's basis is the outer size: a frame that grows or shrinks while
-// the inner size stays is a new size too.
+// The window's size is its outer size, the layout's one basis: a frame that
+// grows or shrinks while the inner size stays is a new size; the first frame
+// of a window manager, which leaves the outer size the program gave and only
+// takes its room from the inner one, is not. So the first layout, made before
+// the frame came, stays, and the activation that followed it stays the last
+// handler to have set captions.
 void Form::RunResizeIfNeeded() {
   if (!window_ || !window_->isVisible() || suppressResize_ > 0) return;
-  const QSize inner = window_->size();
   const QSize outer = window_->frameGeometry().size();
-  if (inner == QSize(resizedWidthPx_, resizedHeightPx_) &&
-      outer == QSize(resizedOuterWidthPx_, resizedOuterHeightPx_))
-    return;
-  resizedWidthPx_ = inner.width();
-  resizedHeightPx_ = inner.height();
+  if (outer == QSize(resizedOuterWidthPx_, resizedOuterHeightPx_)) return;
   resizedOuterWidthPx_ = outer.width();
   resizedOuterHeightPx_ = outer.height();
   OnResize();
@@ -511,7 +511,7 @@ void Form::ApplyGeometry(bool size) {
   if (!window_) return;
   ++suppressResize_;
   ApplyMinimumSize();
-  if (size) {
+  if (size && !fixedClient_) {
     appliedFrameWidthPx_ = FrameExtraWidth(window_);
     appliedFrameHeightPx_ = FrameExtraHeight(window_);
     const int w = std::max(1, TwipsToPixelsX(width_) - appliedFrameWidthPx_);
@@ -583,9 +583,18 @@ void Form::SetMinimumSize(float width, float height) {
   ApplyMinimumSize();
 }
 
+void Form::SetFixedClientSize(float width, float height) {
+  EnsureLoaded();
+  fixedClient_ = true;
+  window_->setFixedSize(std::max(1, TwipsToPixelsX(width)), std::max(1, TwipsToPixelsY(height)));
+  appliedWidthPx_ = window_->width();
+  appliedHeightPx_ = window_->height();
+  RunResizeIfNeeded();
+}
+
 // The minimum is an outer size: the inner one follows the frame.
 void Form::ApplyMinimumSize() {
-  if (!window_) return;
+  if (!window_ || fixedClient_) return;
   const int w = std::max(0, TwipsToPixelsX(minWidth_) - FrameExtraWidth(window_));
   const int h = std::max(0, TwipsToPixelsY(minHeight_) - FrameExtraHeight(window_));
   if (window_->minimumSize() != QSize(w, h)) window_->setMinimumSize(w, h);
@@ -600,9 +609,9 @@ void Form::SetMousePointer(int pointer) {
   EnsureLoaded();
   mousePointer_ = pointer;
   if (!window_) return;
-  if (pointer == 11)
+  if (pointer == kHourglass)
     window_->setCursor(Qt::WaitCursor);
-  else if (pointer == 1)
+  else if (pointer == kArrowPointer)
     window_->setCursor(Qt::ArrowCursor);
   else
     window_->unsetCursor();

@@ -26,6 +26,7 @@
 
 #include "base/canvas.h"
 #include "base/number_text.h"
+#include "platform/pointers_and_keys.h"
 
 class QMainWindow;
 class QWidget;
@@ -94,7 +95,12 @@ class Form {
   // The smallest outer size the user can give the window (twips); kept as
   // an outer size when the window manager's frame becomes known.
   void SetMinimumSize(float width, float height);
-  // 0 default, 11 hourglass.
+  // The inner area (twips) of a window without a layout of its own, whose
+  // controls were placed in that area: it keeps that size under any frame,
+  // and neither the user nor a window manager can resize it. The outer size
+  // is then the area and the frame.
+  void SetFixedClientSize(float width, float height);
+  // kDefaultPointer, kArrowPointer or kHourglass (pointers_and_keys.h).
   int MousePointer() const;
   void SetMousePointer(int pointer);
   Color BackColor() const;
@@ -161,8 +167,7 @@ class Form {
   bool designing_ = false;
   bool shownOnce_ = false;
   bool awaitingFrame_ = false;  // shown, the window manager's frame not seen yet
-  // Inner and outer size at the last OnResize (pixels).
-  int resizedWidthPx_ = -1, resizedHeightPx_ = -1;
+  // Outer size at the last OnResize (pixels).
   int resizedOuterWidthPx_ = -1, resizedOuterHeightPx_ = -1;
   // The inner size the program's outer size gave, and the frame it allowed for.
   int appliedWidthPx_ = 0, appliedHeightPx_ = 0;
@@ -176,6 +181,7 @@ class Form {
   // Outer size and position as the program set them (twips).
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   float minWidth_ = 0, minHeight_ = 0;
+  bool fixedClient_ = false;  // SetFixedClientSize: not sizable
   bool minButton_ = true, maxButton_ = true;
   FormWindow* window_ = nullptr;
   std::vector<Control*> controls_;

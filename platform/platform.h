@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/locale_symbol.h"
 #include "platform/picture_box.h"
+#include "platform/pointers_and_keys.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/twips.h"

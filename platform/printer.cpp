@@ -17,7 +17,6 @@
 
 #include "base/errors.h"
 #include "base/files.h"
-#include "base/own_texts.h"
 #include "platform/colors.h"
 #include "platform/file_dialog.h"
 #include "platform/qt_support.h"
@@ -59,29 +58,27 @@ std::string PdfBase(std::string path) {
   return path;
 }
 
-// The printer layer's own messages; their French forms are in the program's
-// table of its own texts. The message is looked up with its holes ("{}")
-// still open and filled afterwards, so that a printer's name or the server's
-// reason is shown as it is.
-constexpr const char* kNoAnswerText = "The print server does not answer.";
-constexpr const char* kNotTakenText = "The printer {} did not take the job \"{}\": {}";  // printer, title, reason
-constexpr const char* kStoppedText = "The printer {} is stopped: the jobs wait in its queue.";  // printer
-
-// The message in the language with its holes filled by the arguments in turn.
-std::string Message(std::string_view english, Integer language, const std::vector<std::string>& args = {}) {
-  const std::string text = InLanguage(english, language);
-  std::string out;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 2, "{}") == 0) {
-      if (next < args.size()) out += args[next++];
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
+// The printer layer's own texts. What the print server answered is told in
+// the language of the request.
+constexpr TextForms kNoAnswer{"The print server does not answer.",
+                              "Le serveur d'impression ne répond pas."};
+// printer, job title, the server's reason
+constexpr TextForms kNotTaken{"The printer {} did not take the job \"{}\": {}",
+                              "L'imprimante {} n'a pas pris le travail « {} » : {}"};
+constexpr TextForms kStopped{"The printer {} is stopped: the jobs wait in its queue.",
+                             "L'imprimante {} est arrêtée : les travaux attendent dans sa file."};
+// the printer error, the file
+constexpr TextForms kCannotWrite{"{}: the file {} cannot be written",
+                                 "{} : le fichier {} ne peut pas être écrit"};
+// the printer error, the file, the system's reason
+constexpr TextForms kCannotWriteBecause{"{}: the file {} cannot be written: {}",
+                                        "{} : le fichier {} ne peut pas être écrit : {}"};
+constexpr TextForms kNoNewPage{"{}: the file {} cannot take a new page",
+                               "{} : le fichier {} ne peut pas prendre de nouvelle page"};
+constexpr TextForms kNotToItsEnd{"{}: the file {} could not be written to its end",
+                                 "{} : le fichier {} n'a pas pu être écrit jusqu'au bout"};
+constexpr TextForms kPrintToPdf{"Print to PDF file", "Imprimer dans un fichier PDF"};
+constexpr TextForms kPdfFiles{"PDF files", "Fichiers PDF"};
 }  // namespace
 
 std::string PrintJobTitle(const PrintRequest& request, std::size_t index) {
@@ -91,7 +88,7 @@ std::string PrintJobTitle(const PrintRequest& request, std::size_t index) {
 
 std::string PrinterNotice(const PrintDestination& found, Integer language) {
   if (found.found != PrintDestination::Found::Printer || !found.stopped) return {};
-  return Message(kStoppedText, language, {found.name});
+  return OwnText(kStopped, {found.name}).In(language);
 }
 
 struct QtPrintSurface::Impl {
@@ -150,11 +147,10 @@ struct QtPrintSurface::Impl {
   QFont Font() const { return UiFont(fontSize, false); }
   QFontMetricsF Metrics() const { return QFontMetricsF(Font(), Device()); }
 
-  RuntimeError Failure(const std::string& why) const { return Failure(PathOf(docIndex), why); }
-  RuntimeError Failure(const std::string& path, const std::string& why) const {
-    std::string text = StandardErrorText(kErrPrinter);
-    if (!server) text += ": the file " + path + " " + why;
-    return RuntimeError(kErrPrinter, text);
+  RuntimeError Failure(const TextForms& why) const { return Failure(PathOf(docIndex), why); }
+  RuntimeError Failure(const std::string& path, const TextForms& why) const {
+    if (server) return RuntimeError(kErrPrinter);
+    return RuntimeError(kErrPrinter, OwnText(why, {RuntimeError(kErrPrinter).Text(), path}));
   }
 
   // Before the first job, every named file must be one we may write (a name
@@ -164,31 +160,32 @@ struct QtPrintSurface::Impl {
   void CheckPaths() {
     if (server || pathsChecked) return;
     for (const std::string& path : paths) {
-      std::string note;
+      LeftBehind note;
       try {
         OutputFile probe(path);
         note = probe.Discard();
       } catch (const std::exception& e) {
         throw Refused(path, e);
       }
-      if (!note.empty()) throw RuntimeError(kErrPrinter, Failure(path, "cannot be written").Description() + note);
+      if (!note.empty()) throw WithLeftBehind(Failure(path, kCannotWrite), note);
     }
     pathsChecked = true;
   }
   // A file the file routine did not write, with the system's reason.
   RuntimeError Refused(const std::string& path, const std::exception& e) const {
-    return Failure(path, "cannot be written: " + ErrorOf(e).Description());
+    return RuntimeError(kErrPrinter,
+                        OwnText(kCannotWriteBecause, {RuntimeError(kErrPrinter).Text(), path, ErrorOf(e).Text()}));
   }
 
   QPainter& Begin() {
     if (!painter) {
       CheckPaths();
-      if (!sink->open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Failure("cannot be written");
+      if (!sink->open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Failure(kCannotWrite);
       painter.emplace();
       if (!painter->begin(Device())) {
         painter.reset();
         sink->close();
-        throw Failure("cannot be written");
+        throw Failure(kCannotWrite);
       }
       painter->setRenderHint(QPainter::Antialiasing, true);
     }
@@ -220,9 +217,9 @@ struct QtPrintSurface::Impl {
     const std::string title = Title();
     const PrintJobAnswer answer = server->Submit(printer, title, Document());
     if (answer.jobId > 0) return;
-    throw RuntimeError(kErrPrinter, answer.noAnswer
-                                        ? Message(kNoAnswerText, request.language)
-                                        : Message(kNotTakenText, request.language, {printer.name, title, answer.reason}));
+    const OwnText text = answer.noAnswer ? OwnText(kNoAnswer)
+                                         : OwnText(kNotTaken, {printer.name, title, answer.reason});
+    throw RuntimeError(kErrPrinter, text.In(request.language));
   }
   QPen Pen(Color color) const {
     QPen pen(ToQColor(color), std::max(1, drawWidth) * dpi / 600.0);
@@ -266,8 +263,8 @@ std::vector<std::string> QtPrintSurface::PdfPathsBeside(const std::string& chose
 
 std::unique_ptr<PrintSurface> AskPdfPrinter(FileDialog& dialog, const PrintRequest& request) {
   dialog.SetCancelError(true);
-  dialog.SetDialogTitle("Print to PDF file");
-  dialog.SetFilter("PDF files|*.pdf");
+  dialog.SetDialogTitle(OwnText(kPrintToPdf));
+  dialog.SetFilter(OwnText(kPdfFiles), "*.pdf");
   dialog.SetFileName(request.sailName + ".pdf");
   try {
     dialog.ShowSave();
@@ -283,7 +280,7 @@ std::unique_ptr<PrintSurface> OpenPrinterFor(const PrintDestination& found, Prin
   switch (found.found) {
     case PrintDestination::Found::Printer: return QtPrintSurface::ForPrinter(server, found, request);
     case PrintDestination::Found::NoAnswer:
-      throw RuntimeError(kErrPrinter, Message(kNoAnswerText, request.language));
+      throw RuntimeError(kErrPrinter, OwnText(kNoAnswer).In(request.language));
     case PrintDestination::Found::NoServer:
     case PrintDestination::Found::NoPrinter: break;
   }
@@ -364,14 +361,14 @@ void QtPrintSurface::PrintItems(const std::vector<PrintItem>& items) {
 
 void QtPrintSurface::NewPage() {
   impl_->Begin();
-  if (!impl_->Device()->newPage()) throw impl_->Failure("cannot take a new page");
+  if (!impl_->Device()->newPage()) throw impl_->Failure(kNoNewPage);
   impl_->cx = 0;
   impl_->cy = 0;
 }
 
 void QtPrintSurface::EndDoc() {
   if (impl_->painter) {
-    if (!impl_->End()) throw impl_->Failure("could not be written to its end");
+    if (!impl_->End()) throw impl_->Failure(kNotToItsEnd);
     if (impl_->server)
       impl_->Send();
     else

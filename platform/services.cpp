@@ -7,7 +7,6 @@
 #include <new>
 
 #include "base/errors.h"
-#include "base/own_texts.h"
 #include "platform/cups_print_server.h"
 #include "platform/form_registry.h"
 #include "platform/qt_support.h"
@@ -18,8 +17,8 @@ Services::Services() : forms_(std::make_unique<FormRegistry>(*this)) {}
 
 Services::~Services() = default;  // a translator leaves the application as it goes
 
-void Services::MsgBox(std::string_view text, std::string_view title) {
-  ShowMessage(InLanguage(text, dialogs_.language), title);
+void Services::MsgBox(const OwnText& text, std::string_view title) {
+  ShowMessage(text.In(dialogs_.language), title);
 }
 
 void Services::SetLanguage(Integer language) {
@@ -50,13 +49,13 @@ void Services::Dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const RuntimeError& e) {
-    if (!ending_) MsgBox(e.Description());
+    if (!ending_) MsgBox(e.Text());
   } catch (const std::bad_alloc&) {
-    if (!ending_) MsgBox(StandardErrorText(kErrOutOfMemory));
+    if (!ending_) MsgBox(RuntimeError(kErrOutOfMemory).Text());
   } catch (const std::exception& e) {
-    if (!ending_) MsgBox(e.what());
+    if (!ending_) MsgBox(std::string(e.what()));
   } catch (...) {
-    if (!ending_) MsgBox(StandardErrorText(0));
+    if (!ending_) MsgBox(RuntimeError(0).Text());
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/own_texts.h"
 #include "base/print_surface.h"
 #include "platform/file_dialog.h"
 #include "platform/print_server.h"
@@ -30,8 +31,8 @@ class Services {
   // A modal message box with the text (in the program's language where it is
   // one of its own texts), an OK button and the title ("Vantrel6" when none is
   // given). Returns when it is closed; no Activate runs after it.
-  void MsgBox(std::string_view text, std::string_view title);
-  void MsgBox(std::string_view text) { MsgBox(text, "Vantrel6"); }
+  void MsgBox(const OwnText& text, std::string_view title);
+  void MsgBox(const OwnText& text) { MsgBox(text, "Vantrel6"); }
   virtual void Beep() = 0;
 
   // The language of the program's own texts and of the toolkit's dialogs

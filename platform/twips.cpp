@@ -52,7 +52,7 @@ float ScreenHeight() {
 void SetScreenMousePointer(int pointer) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-  if (pointer == 11) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  if (pointer == kHourglass) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 }  // namespace vn6

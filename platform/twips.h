@@ -2,6 +2,8 @@
 // Screen units. Every position and size the windows see is in twips (1440 to
 // the inch, from the screen's logical DPI); only this layer knows pixels.
 
+#include "platform/pointers_and_keys.h"
+
 namespace vn6 {
 
 // Twips per screen pixel (15 at 96 DPI).
@@ -17,7 +19,8 @@ double PixelsToTwipsY(double pixels);
 float ScreenWidth();
 float ScreenHeight();
 
-// The screen's mouse pointer (0 default, 11 hourglass): shown over every window.
+// The screen's mouse pointer (kDefaultPointer, or kHourglass over every
+// window).
 void SetScreenMousePointer(int pointer);
 
 }  // namespace vn6

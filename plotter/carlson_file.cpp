@@ -19,6 +19,19 @@ std::string CountText(std::size_t count) {
   return NumberText(static_cast<int>(count));
 }
 
+// A point line: x, then y from the next print zone, as TwoItems lays out two
+// texts, formatted in place.
+void AppendPoint(std::string& text, PlotPoint p, char decimalSymbol) {
+  static constexpr NumberPattern kCoordinate("0.00 ");
+  const std::size_t start = text.size();
+  kCoordinate.Append(text, p.x, decimalSymbol);
+  const std::size_t width = text.size() - start;
+  const auto zone = static_cast<std::size_t>(NextZoneStart(static_cast<float>(width), 1));
+  text.append(zone - width, ' ');
+  kCoordinate.Append(text, p.y, decimalSymbol);
+  text += "\r\n";
+}
+
 std::string TwoDigits(int value) { return FormatPattern(Double(value), "00", '.'); }
 
 }  // namespace
@@ -37,9 +50,7 @@ void WritePanelRecord(LineOutput& out, const std::string& name, PlotPoint labelO
   std::string text;
   text.reserve(64 + 24 * (sewing.size() + cut.size()));
   auto points = [&](std::span<const PlotPoint> list) {
-    for (const PlotPoint& p : list)
-      text += TwoItems(FormatPattern(p.x, "0.00 ", decimalSymbol),
-                       FormatPattern(p.y, "0.00 ", decimalSymbol));
+    for (const PlotPoint& p : list) AppendPoint(text, p, decimalSymbol);
   };
   text += "panel," + name + ", 1," + NumberText(labelOrigin.x) + "," + NumberText(labelOrigin.y) +
           ", 0, 6\r\n";
@@ -66,7 +77,7 @@ bool F_plot(const SailModel& model, const std::filesystem::path& file, Integer c
     });
     return true;
   } catch (const std::exception& e) {
-    if (report) report({ErrorOf(e).Description(), file.string()});
+    if (report) report({ErrorOf(e).Text(), file.string()});
     return false;
   }
 }

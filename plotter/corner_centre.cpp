@@ -53,7 +53,6 @@ BuiltPanel BuildCornerCentrePiece(bool clew, const SailModel& model, Integer n) 
   o.ShiftToOrigin();
 
   BuiltPanel panel;
-  panel.name = PanelName(clew ? kClewFanPrefix : kTackFanPrefix, 0);
   panel.label = o.P(3);
   panel.sewing = tackOffset1 ? o.PList({3, 2, 1}) : o.PList({2, 1});
   panel.cut = o.QList({1, 2, 3, 4, 5, 1});

@@ -33,7 +33,6 @@ BuiltPanel BuildCornerFanPanel(bool clew, int i, const SailModel& model, Integer
   o.ShiftToOrigin();
 
   BuiltPanel panel;
-  panel.name = PanelName(clew ? kClewFanPrefix : kTackFanPrefix, OddPanelNumber(i));
   panel.label = o.P(3);
   panel.sewing = o.PList({2, 1});
   panel.cut = o.QList({1, 2, 3, 4, 5, 1});

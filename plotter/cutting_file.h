@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/number_text.h"
+#include "base/own_texts.h"
 #include "design/sail_model.h"
 #include "plotter/panel.h"
 
@@ -43,7 +44,7 @@ void ForEachPanel(const SailModel& model, Integer n, int first, int last,
 // the file it was writing (the Carlson file's path as given, a panel file's
 // name, or the DXF folder's path when the failure is the folder's).
 struct CuttingFileFailure {
-  std::string text;
+  OwnText text;
   std::string fileName;
 };
 using FailureReport = std::function<void(const CuttingFileFailure&)>;

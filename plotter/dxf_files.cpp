@@ -77,10 +77,10 @@ bool SaveDxfFiles(const SailModel& model, const std::filesystem::path& folder, I
     group->Commit();
     return true;
   } catch (const std::exception& e) {
-    const RuntimeError error = ErrorOf(e);
+    RuntimeError error = ErrorOf(e);
     if (const auto* failed = dynamic_cast<const FileGroupError*>(&e)) fileName = failed->Name();
-    const std::string note = group ? group->Discard() : std::string();
-    if (report) report({error.Description() + note, fileName});
+    if (group) error = WithLeftBehind(error, group->Discard());
+    if (report) report({error.Text(), fileName});
     return false;
   }
 }

@@ -1,16 +1,25 @@
 #include "plotter/dxf_records.h"
 
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
 namespace vn6 {
 namespace {
+
+// The point is given as the decimal symbol, so no locale can put another
+// character there.
+constexpr NumberPattern kCoordinate("0.0000 ");
+static_assert(kCoordinate.MaxSingleSize() <= kDXFNumberSize);
 
 std::string LayerText(Integer layer) { return FormatPattern(Double(layer), "0", '.'); }
 
 template <class T>
 std::string NumberWithPoint(T value) {
-  // The point is given as the decimal symbol, so no locale can put another
-  // character there.
-  std::string text = FormatPattern(value, "0.0000 ", '.');
-  return value >= 0 ? " " + text : text;
+  std::string text;
+  if (value >= 0) text = ' ';
+  kCoordinate.Append(text, value, '.');
+  return text;
 }
 
 }  // namespace
@@ -18,6 +27,11 @@ std::string NumberWithPoint(T value) {
 std::string DXFNumber(Single value) { return NumberWithPoint(value); }
 std::string DXFNumber(Double value) { return NumberWithPoint(value); }
 std::string DXFNumber(int value) { return NumberWithPoint(Double(value)); }
+
+char* WriteDXFNumber(char* out, Single value) {
+  if (value >= 0) *out++ = ' ';
+  return kCoordinate.Write(out, value, '.');
+}
 
 void DXFComment(LineOutput& out, const std::string& text) {
   out.WriteLine("999");
@@ -47,20 +61,26 @@ void DXFPolyline(LineOutput& out, Integer layer, Integer colour) {
 }
 
 void DXFVertex(LineOutput& out, Integer layer, Integer /*colour*/, Single x, Single y, Single z) {
-  // Format first: a coordinate that cannot be written leaves no half record.
-  const std::string tx = DXFNumber(x), ty = DXFNumber(y), tz = DXFNumber(z);
-  out.WriteLine("  0");
-  out.WriteLine("VERTEX");
-  out.WriteLine("  8");
-  out.WriteLine(LayerText(layer));
-  out.WriteLine(" 70");
-  out.WriteLine("     32");
-  out.WriteLine(" 10");
-  out.WriteLine(tx);
-  out.WriteLine(" 20");
-  out.WriteLine(ty);
-  out.WriteLine(" 30");
-  out.WriteLine(tz);
+  // The record is formatted whole before it is written: a coordinate that
+  // cannot be written leaves no half record. An Integer layer as "0" is its
+  // plain digits.
+  char record[256];
+  static_assert(sizeof record >= 64 + 3 * kDXFNumberSize);
+  char* at = record;
+  auto put = [&at](std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  };
+  put("  0\r\nVERTEX\r\n  8\r\n");
+  at = std::to_chars(at, at + 8, static_cast<int>(layer)).ptr;
+  put("\r\n 70\r\n     32\r\n 10\r\n");
+  at = WriteDXFNumber(at, x);
+  put("\r\n 20\r\n");
+  at = WriteDXFNumber(at, y);
+  put("\r\n 30\r\n");
+  at = WriteDXFNumber(at, z);
+  put("\r\n");
+  out.Write(std::string_view(record, static_cast<std::size_t>(at - record)));
 }
 
 void DXFSeqend(LineOutput& out) {

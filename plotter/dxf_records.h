@@ -2,6 +2,7 @@
 // The records of an ASCII DXF drawing, written to the one open panel file.
 // Every line ends with CR LF. The writers catch nothing: a failed write
 // raises a RuntimeError that the caller's handler reports.
+#include <cstddef>
 #include <string>
 
 #include "base/files.h"
@@ -15,6 +16,10 @@ namespace vn6 {
 std::string DXFNumber(Single value);
 std::string DXFNumber(Double value);
 std::string DXFNumber(int value);
+// The same text of a Single written at `out`, which has kDXFNumberSize chars
+// of room; returns its end.
+inline constexpr std::size_t kDXFNumberSize = 48;
+char* WriteDXFNumber(char* out, Single value);
 
 void DXFComment(LineOutput& out, const std::string& text);
 void DXFEntities(LineOutput& out);

@@ -41,7 +41,6 @@ BuiltPanel BuildFootPanel(bool clew, int i, const SailModel& model, Integer n) {
   o.ShiftToOrigin();
 
   BuiltPanel panel;
-  panel.name = PanelName(clew ? kClewFootPrefix : kTackFootPrefix, i);
   panel.label = Midpoint(o.P(2), o.P(3));
   if (clew) {
     panel.sewing = o.PList({2, 1});

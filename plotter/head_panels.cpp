@@ -43,7 +43,6 @@ BuiltPanel BuildHeadPanel(bool leechSide, int i, const SailModel& model, Integer
   o.ShiftToOrigin();
 
   BuiltPanel panel;
-  panel.name = PanelName(leechSide ? kHeadLeechPrefix : kHeadLuffPrefix, OddPanelNumber(i));
   panel.label = o.P(m + 2);
   for (int j = m + 5; j <= k; ++j) panel.sewing.push_back(o.P(j));
   for (int j = 1; j <= k; ++j) panel.cut.push_back(o.Q(j));

@@ -7,17 +7,14 @@ namespace vn6 {
 BuiltPanel BuildMiddleCentrePiece(MiddleCentrePiece piece, const SailModel& model) {
   const Development& dev = model.dev;
   PanelOutline o(5);
-  const char* prefix = kMiddleCentrePrefix;
   o.P(1) = MiddleBandPoint(dev, 0, 0);
   switch (piece) {
     case MiddleCentrePiece::LuffHalf:
-      prefix = kMiddleLuffPrefix;
       o.P(2) = MiddleBandPoint(dev, -1, 2);
       o.P(3) = MiddleBandPoint(dev, -1, 1);
       o.P(4) = MiddleBandPoint(dev, 0, 1);
       break;
     case MiddleCentrePiece::LeechHalf:
-      prefix = kMiddleLeechPrefix;
       o.P(2) = MiddleBandPoint(dev, 0, 1);
       o.P(3) = MiddleBandPoint(dev, 1, 1);
       o.P(4) = MiddleBandPoint(dev, 1, 2);
@@ -56,7 +53,6 @@ BuiltPanel BuildMiddleCentrePiece(MiddleCentrePiece piece, const SailModel& mode
   o.ShiftToOrigin();
 
   BuiltPanel panel;
-  panel.name = PanelName(prefix, 0);
   panel.label = o.P(3);
   panel.sewing = o.PList({2, 3, 4, 5});
   panel.cut = o.QList({1, 2, 3, 4, 5, 1});

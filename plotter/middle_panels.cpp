@@ -59,7 +59,6 @@ BuiltPanel BuildMiddlePanel(bool leechSide, int i, const SailModel& model, Integ
   o.ShiftToOrigin();
 
   BuiltPanel panel;
-  panel.name = PanelName(leechSide ? kMiddleLeechPrefix : kMiddleLuffPrefix, OddPanelNumber(i));
   panel.label = o.P(5);
   panel.sewing = o.PList({4, 5, 6, 1, 2, 3});
   panel.cut = o.QList({1, 2, 3, 4, 5, 6, 1});

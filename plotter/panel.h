@@ -1,9 +1,8 @@
 #pragma once
 // What a panel group hands to the two cutting-file writers: one built panel
-// with its name, label point, sewing line and cut outline, all in
+// with its label point, sewing line and cut outline, all in
 // millimetres after the shift that puts the cut outline's smallest x and y
 // at 0. Both writers build every panel through this one interface.
-#include <string>
 #include <vector>
 
 #include "base/number_text.h"
@@ -17,7 +16,6 @@ struct PlotPoint {
 };
 
 struct BuiltPanel {
-  std::string name;  // prefix and two-digit number, e.g. "hdlu01", "mdce00"
   PlotPoint label;
   PlotPoint labelOrigin;  // LabelOrigin(label): where both writers put the name
   std::vector<PlotPoint> sewing;  // in writing order

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "base/text.h"
+#include "design/design_inputs.h"
 #include "design/sail_model.h"
 #include "design/windows/program.h"
+#include "platform/captions.h"
 
 namespace vn6 {
 namespace {
@@ -19,23 +21,15 @@ Single BoxNumber(std::string_view text) {
   return ToSingleSaturated(ParseLeadingNumber(s));
 }
 
-struct Captions {
-  const char* window;
-  const char* label1[3];
-  const char* label2[3];
-  const char* done;
-};
-
-constexpr Captions kEnglish{"Cloth parameters",
-                            {"Cloth width (mm) ", "Radial Seams width (mm) ",
-                             "Horizontal Seams width (mm) "},
-                            {"Color 1", "color 2", "color 3"},
-                            "Validation"};
-constexpr Captions kFrench{"Paramètres du tissus",
-                           {"Largeur du tissus (mm) ", "Largeur des coutures radiales (mm)",
-                            "Largeur des coutures horizontales (mm)"},
-                           {"Couleur 1", "couleur 2", "couleur 3"},
-                           "Valider"};
+// The cloth dialog's captions, English and French.
+constexpr struct {
+  Caption window{"Cloth parameters", "Paramètres du tissus"};
+  Caption label1[3]{{"Cloth width (mm) ", "Largeur du tissus (mm) "},
+                    {"Radial Seams width (mm) ", "Largeur des coutures radiales (mm)"},
+                    {"Horizontal Seams width (mm) ", "Largeur des coutures horizontales (mm)"}};
+  Caption label2[3]{{"Color 1", "Couleur 1"}, {"color 2", "couleur 2"}, {"color 3", "couleur 3"}};
+  Caption done{"Validation", "Valider"};
+} kCaptions;
 
 // Reads the three boxes into the cloth parameters and holds the seam widths
 // to their limits. A cloth-width box still showing "N/A" keeps the model's
@@ -46,15 +40,15 @@ void TakeClothBoxes(ClothParameters& cloth, std::string_view clothWidth,
     cloth.ClothWidth = BoxNumber(clothWidth);
   cloth.RadialSeamWidth = BoxNumber(radial);
   cloth.HorizontalSeamWidth = BoxNumber(horizontal);
-  if (cloth.RadialSeamWidth < 5) {
-    cloth.RadialSeamWidth = 5;
-  } else if (cloth.RadialSeamWidth > 50) {
-    cloth.RadialSeamWidth = 50;
+  if (cloth.RadialSeamWidth < kLeastRadialSeam) {
+    cloth.RadialSeamWidth = kLeastRadialSeam;
+  } else if (cloth.RadialSeamWidth > kMostRadialSeam) {
+    cloth.RadialSeamWidth = kMostRadialSeam;
   }
   if (cloth.HorizontalSeamWidth < cloth.RadialSeamWidth) {
     cloth.HorizontalSeamWidth = cloth.RadialSeamWidth;
-  } else if (cloth.HorizontalSeamWidth > 60) {
-    cloth.HorizontalSeamWidth = 60;
+  } else if (cloth.HorizontalSeamWidth > kMostHorizontalSeam) {
+    cloth.HorizontalSeamWidth = kMostHorizontalSeam;
   }
 }
 
@@ -66,6 +60,9 @@ Cloth1::Cloth1(Program& program) : Form(program.services(), "cloth1"), program_(
 
 void Cloth1::Design() {
   Move(2835, 2070, 3990, 3810);
+  // The controls were placed in the designed area: it stays the inside of
+  // the window under any frame, and the dialog cannot be resized.
+  SetFixedClientSize(3990, 3810);
   SetCaption("Cloth data");
   SetBackColor(kWindowBackground);
   SetFontSize(8.25f);
@@ -85,10 +82,8 @@ void Cloth1::Design() {
   }
   // A caption of either language that wraps to more lines than a label's
   // designed height shows gets the height it needs.
-  for (int k = 0; k < 3; ++k) {
-    const char* const captions[] = {kEnglish.label1[k], kFrench.label1[k]};
-    Label1(k).SetHeight(Label1(k).HeightFor(rowHeight[k], captions));
-  }
+  for (int k = 0; k < 3; ++k)
+    Label1(k).SetHeight(Label1(k).HeightFor(rowHeight[k], kCaptions.label1[k]));
   Done1.Move(960, 3360, 1572, 372);
   Done1.SetCaption("Done");
 }
@@ -103,11 +98,12 @@ void Cloth1::OnActivate() {
   Text1(1).SetText(FormatPattern(cloth.RadialSeamWidth, "0.#", symbol));
   Text1(2).SetText(FormatPattern(cloth.HorizontalSeamWidth, "0.#", symbol));
   for (int k = 0; k < 3; ++k) Text2(k).SetText(kNotAvailable);
-  const Captions& c = program_.model().ui.Language == 1 ? kEnglish : kFrench;
-  SetCaption(c.window);
-  for (int k = 0; k < 3; ++k) Label1(k).SetCaption(c.label1[k]);
-  for (int k = 0; k < 3; ++k) Label2(k).SetCaption(c.label2[k]);
-  Done1.SetCaption(c.done);
+  WriteInLanguage(program_.model().ui.Language, [&](const CaptionLanguage& in) {
+    SetCaption(in(kCaptions.window));
+    for (int k = 0; k < 3; ++k) Label1(k).SetCaption(in(kCaptions.label1[k]));
+    for (int k = 0; k < 3; ++k) Label2(k).SetCaption(in(kCaptions.label2[k]));
+    Done1.SetCaption(in(kCaptions.done));
+  });
 }
 
 void Cloth1::OnDeactivate() {

@@ -17,91 +17,64 @@
 #include "design/windows/menu1.h"
 #include "design/windows/program.h"
 #include "development/windows/layup1.h"
+#include "platform/captions.h"
 
 namespace vn6 {
 namespace {
 
 constexpr Color kOrange = Rgb(255, 128, 0);
 
-// The two buttons' captions, English and French: the layout gives each button
-// the room the wider one needs.
-constexpr const char* kDevelopCaptions[2] = {"Development", "D\xC3\xA9veloppement"};
-constexpr const char* kQuitCaptions[2] = {"Quit", "Quitter"};
+// The editor's captions, English and French. The layout gives each button
+// the room the wider of its two captions needs.
+constexpr struct {
+  Caption newSpinnaker{"  Geometry of a new spinnaker ", "  Géométrie d'un nouveau spinnaker "};
+  Caption modifying{"  Geometry : modifying the spinnaker : ",
+                    "  Géométrie : modifier le spinnaker : "};
+  Caption luffLength{"Luff length", "Longueur guindant"};
+  Caption footLength{"Foot length", "Longueur bordure"};
+  Caption leechLength{"Leech length", "Longueur chute"};
+  Caption middleGirth{"Middle girth", "Largeur milieu"};
+  Caption maximumGirth{"Maximum girth", "Largeur maxi"};
+  Caption surface{"Surface", "Surface"};
+  Caption sailFileName{"Sail file name :", "Nom fichier voile :"};
+  Caption develop{"Development", "Développement"};
+  Caption quit{"Quit", "Quitter"};
+  Caption fileMenu{"&File", "&Fichier"};
+  Caption newItem{"New", "Nouveau"};
+  Caption openItem{"Open file", "Ouvrir fichier"};
+  Caption printData{"Print data", "ImPrimer données"};
+  Caption save{"Save", "Sauver"};
+  Caption saveData{"Data", "Données"};
+  Caption saveVrml{"VRML 1.0", "VRML 1.0"};
+  Caption quitItem{"&Quit", "&Quitter"};
+  Caption clothMenu{"Clo&Th", "&Tissus"};
+  Caption footRoach{"Foot roach :", "Rond bordure :"};
+  Caption verticalFactor{"Vertical factor :", "Coef. vertical :"};
+  Caption twist{"Twist :", "Vrillage :"};
+  Caption ellipticity{"Ellipticity :", "Ellipticité :"};
+  Caption footDepth{"Foot depth   :", "Creux bordure:"};
+  Caption middleDepth{"Middle depth:", "Creux milieu   :"};
+  Caption seamH1{"Seam H1 :", "Couture H1 :"};
+  Caption seamH2{"Seam H2 :", "Couture H2 :"};
+  Caption headPanels{"Head panels   :", "Panneaux tête :"};
+  Caption bottomPanels{"Bottom panels :", "Panneaux bas  :"};
+} kCaptions;
 
-void DesignBar(ScrollBar& bar, const BarSpec& spec) {
-  bar.SetMin(spec.min);
-  bar.SetMax(spec.max);
-  bar.SetSmallChange(spec.smallChange);
-  bar.SetLargeChange(spec.largeChange);
-  bar.SetValue(spec.newSail);
+void SetUpBar(ScrollBar& bar, const DesignBar& design) {
+  bar.SetMin(design.min);
+  bar.SetMax(design.max);
+  bar.SetSmallChange(design.smallChange);
+  bar.SetLargeChange(design.largeChange);
+  bar.SetValue(design.newSail);
 }
 
 }  // namespace
 
 Create1::Create1(Program& program) : Form(program.services(), "create1"), program_(program) {
-  LluffScroll.onChange = [this] {
-    CheckAllLimits();
-    RefreshEditor();
-  };
-  LleechScroll.onChange = [this] {
-    CheckLeech();
-    RefreshEditor();
-  };
-  LfootScroll.onChange = [this] {
-    CheckFoot();
-    CheckGirth();
-    RefreshEditor();
-  };
-  Girth1Scroll.onChange = [this] {
-    CheckGirth();
-    RefreshEditor();
-  };
-  HScroll1.onChange = [this] {
-    model().sail.VerticalFactor = HScroll1.Value();
-    RefreshEditor();
-  };
-  HScroll2.onChange = [this] {
-    model().sail.FootRoach = HScroll2.Value();
-    RefreshEditor();
-  };
-  TwistScroll.onChange = [this] {
-    model().sail.TwistFactor = static_cast<Single>(TwistScroll.Value() / 100.0);
-    RefreshEditor();
-  };
-  HScroll4.onChange = [this] {
-    SailParameters& sail = model().sail;
-    sail.FootAngle = static_cast<Single>(HScroll4.Value() / 100.0);
-    sail.FootDepth = FootDepthOf(sail.FootAngle);
-    RefreshEditor();
-  };
-  EllipScroll.onChange = [this] {
-    model().sail.EllipticityFactor = static_cast<Single>(EllipScroll.Value() / 100.0 - 0.1);
-    RefreshEditor();
-  };
-  // The two seams stay at least four rows apart: each pushes the other.
-  Mitre1Scroll.onChange = [this] {
-    if (Mitre1Scroll.Value() > Mitre2Scroll.Value() - 4)
-      Mitre2Scroll.SetValue(static_cast<Integer>(Mitre1Scroll.Value() + 4));
-    model().layout.Mitre1 = Mitre1Scroll.Value();
-    RefreshEditor();
-  };
-  Mitre2Scroll.onChange = [this] {
-    if (Mitre2Scroll.Value() < Mitre1Scroll.Value() + 4)
-      Mitre1Scroll.SetValue(static_cast<Integer>(Mitre2Scroll.Value() - 4));
-    model().layout.Mitre2 = Mitre2Scroll.Value();
-    RefreshEditor();
-  };
-  NpanelScroll.onChange = [this] {
-    model().layout.HeadPanels = static_cast<Integer>(2 * NpanelScroll.Value());
-    RefreshEditor();
-  };
-  Npanv2Scroll.onChange = [this] {
-    model().layout.BottomPanels = Npanv2Scroll.Value();
-    RefreshEditor();
-  };
+  for (const EditorBar& b : DesignBars()) b.bar->onChange = [this, b] { ChangeOfBar(b); };
 
   SailName.onKeyPress = [this](Integer& key) {
-    if (key == 13) CommitSailName();
+    if (key == kKeyEnter) CommitSailName();
   };
   SailName.onLostFocus = [this] { CommitSailName(); };
   Picture1.onClick = [this] { Picture1Click(); };
@@ -135,7 +108,7 @@ void Create1::Design() {
   SetFontSize(8.25f);
   SetFontBold(true);
 
-  for (const auto& [spec, bar] : DesignBars()) DesignBar(*bar, *spec);
+  for (const EditorBar& b : DesignBars()) SetUpBar(*b.bar, *b.design);
   LluffScroll.SetWidth(255);
   LleechScroll.SetWidth(255);
   LfootScroll.SetHeight(255);
@@ -184,7 +157,7 @@ void Create1::OnLoad() {
   SetHeight(std::max(0.9f * ScreenHeight(), kMinHeight));
   SetTop((ScreenHeight() - Height()) / 2 - 200);
   SetLeft((ScreenWidth() - Width()) / 2 - 200);
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
 }
 
 void Create1::SetNewSailDefaults() {
@@ -192,28 +165,10 @@ void Create1::SetNewSailDefaults() {
   m.sail.SailFileName = kNewSailName;
   SailName.SetText(m.sail.SailFileName);
   CommitSailName();
-  m.sail.FootAngle = kNewSailFootAngle;
-  HScroll4.SetValue(ToInteger(m.sail.FootAngle * 100.0));
-  m.sail.FootDepth = FootDepthOf(kNewSailFootAngle);
-  m.layout.HeadPanels = 8;
-  NpanelScroll.SetValue(static_cast<Integer>(m.layout.HeadPanels / 2));
-  m.layout.BottomPanels = kNpanv2Bar.newSail;
-  Npanv2Scroll.SetValue(kNpanv2Bar.newSail);
-  m.layout.Mitre1 = kMitre1Bar.newSail;
-  Mitre1Scroll.SetValue(kMitre1Bar.newSail);
-  m.layout.Mitre2 = kMitre2Bar.newSail;
-  Mitre2Scroll.SetValue(kMitre2Bar.newSail);
-  LluffScroll.SetValue(kLluffBar.newSail);
-  LleechScroll.SetValue(kLleechBar.newSail);
-  LfootScroll.SetValue(kLfootBar.newSail);
-  Girth1Scroll.SetValue(kGirthBar.newSail);
-  m.sail.EllipticityFactor = 0.1f;
-  EllipScroll.SetValue(kEllipBar.newSail);
-  m.sail.VerticalFactor = kVerticalFactorBar.newSail;
-  HScroll1.SetValue(kVerticalFactorBar.newSail);
-  HScroll2.SetValue(kFootRoachBar.newSail);
-  m.sail.TwistFactor = 0.06f;
-  TwistScroll.SetValue(kTwistBar.newSail);
+  for (const DesignBar& d : kDesignBars) {
+    if (d.newSailStores) d.change(m, d.newSail);
+    BarOf(d).SetValue(d.newSail);
+  }
   m.cloth.RadialSeamWidth = kNewSailRadialSeam;
   m.cloth.HorizontalSeamWidth = kNewSailHorizontalSeam;
   m.cloth.ClothHorizontal = kDefaultClothHorizontal;
@@ -266,6 +221,30 @@ void Create1::CheckAllLimits() {
   CheckLeech();
   CheckFoot();
   CheckGirth();
+}
+
+void Create1::CheckFootAndGirth() {
+  CheckFoot();
+  CheckGirth();
+}
+
+void Create1::PushSeamH2() {
+  if (Mitre1Scroll.Value() > Mitre2Scroll.Value() - 4)
+    Mitre2Scroll.SetValue(static_cast<Integer>(Mitre1Scroll.Value() + 4));
+}
+
+void Create1::PushSeamH1() {
+  if (Mitre2Scroll.Value() < Mitre1Scroll.Value() + 4)
+    Mitre1Scroll.SetValue(static_cast<Integer>(Mitre2Scroll.Value() - 4));
+}
+
+// A bar's Change: its rule (which may move other bars, each running its own
+// Change at once), then the model takes the value the bar shows, then the
+// refresh.
+void Create1::ChangeOfBar(const EditorBar& b) {
+  if (b.rule) (this->*b.rule)();
+  if (b.design->change) b.design->change(model(), b.bar->Value());
+  RefreshEditor();
 }
 
 void Create1::CommitSailName() {
@@ -330,13 +309,13 @@ void Create1::Layout() {
   row(Label16, Label15, 50, 380, Npanv2Scroll, 0);
   sailLabel.Move(x0, below(Label16, 150), 2000, 250);
   SailName.Move(x1, sailLabel.Top() - 30, 1250, SailName.Height());
-  Develop.Move(x0 + 30, LfootScroll.Top() - 100, Develop.WidthFor(x1 - x0 - 200, kDevelopCaptions),
+  Develop.Move(x0 + 30, LfootScroll.Top() - 100, Develop.WidthFor(x1 - x0 - 200, kCaptions.develop),
                350);
-  Cancel.Move(x1, Develop.Top(), Cancel.WidthFor(1250, kQuitCaptions), Develop.Height());
+  Cancel.Move(x1, Develop.Top(), Cancel.WidthFor(1250, kCaptions.quit), Develop.Height());
 }
 
 void Create1::OnResize() {
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   Layout();
   const float wp = Picture1.Width(), hp = Picture1.Height();
   Picture1.Scale(-0.02f * wp, -0.04f * hp, 1.02f * wp, 1.02f * hp);
@@ -349,16 +328,16 @@ void Create1::OnResize() {
   Refresh();
   DrawSail();
   DrawNames();
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
 }
 
 void Create1::DrawSail() {
   SailModel& m = model();
   Picture1.Cls();
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   ComputeSail(m, LluffScroll.Value(), LleechScroll.Value(), LfootScroll.Value(),
               Girth1Scroll.Value(), HScroll4.Value(), NpanelScroll.Value());
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
   FitSailDrawing(Picture1, m.measures, m.frame.OriginX, m.frame.OriginY, m.frame.DrawScale);
   DrawSailViews(Picture1, m);
   Refresh();
@@ -371,7 +350,7 @@ void Create1::DrawNames() {
 
 void Create1::RefreshEditor() {
   ++refreshCount_;
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   Refresh();
   DrawSail();
   SailModel& m = model();
@@ -390,65 +369,53 @@ void Create1::RefreshEditor() {
 
   WriteCaptions();
   Refresh();
-  program_.layup1().SetMousePointer(0);
-  SetMousePointer(0);
-  program_.menu1().SetMousePointer(0);
+  program_.layup1().SetMousePointer(kDefaultPointer);
+  SetMousePointer(kDefaultPointer);
+  program_.menu1().SetMousePointer(kDefaultPointer);
 }
 
 void Create1::WriteCaptions() {
   const SailModel& m = model();
-  const Integer lang = m.ui.Language;
-  if (lang != 0 && lang != 1) return;
-  const bool en = lang == 1;
-  auto pick = [en](const char* english, const char* french) { return en ? english : french; };
-  const char dec = LocaleDecimalSymbol();
-  const std::string& name = m.sail.SailFileName;
+  WriteInLanguage(m.ui.Language, [&](const CaptionLanguage& in) {
+    const auto& c = kCaptions;
+    const char dec = LocaleDecimalSymbol();
+    const std::string& name = m.sail.SailFileName;
+    if (name == kNewSailName)
+      SetCaption("Vantrel6 " + in(c.newSpinnaker));
+    else
+      SetCaption("Vantrel6 " + in(c.modifying) + name);
+    Label2(0).SetCaption(in(c.luffLength));
+    Label3(0).SetCaption(in(c.footLength));
+    Label4(0).SetCaption(in(c.leechLength));
+    Label5(0).SetCaption(in(c.middleGirth));
+    Label6(0).SetCaption(in(c.maximumGirth));
+    Label7(0).SetCaption(in(c.surface));
+    sailLabel.SetCaption(in(c.sailFileName));
+    Develop.SetCaption(in(c.develop));
+    Cancel.SetCaption(in(c.quit));
+    fmenu.SetCaption(in(c.fileMenu));
+    fNew.SetCaption(in(c.newItem));
+    fOpen.SetCaption(in(c.openItem));
+    fPrint_Data.SetCaption(in(c.printData));
+    fSave.SetCaption(in(c.save));
+    fSave_Data.SetCaption(in(c.saveData));
+    fsave_vrml1.SetCaption(in(c.saveVrml));
+    fquit.SetCaption(in(c.quitItem));
+    clothMenu.SetCaption(in(c.clothMenu));
 
-  if (name == kNewSailName)
-    SetCaption(std::string("Vantrel6 ") +
-               pick("  Geometry of a new spinnaker ", "  G\xC3\xA9om\xC3\xA9trie d'un nouveau spinnaker "));
-  else
-    SetCaption(std::string("Vantrel6 ") +
-               pick("  Geometry : modifying the spinnaker : ",
-                    "  G\xC3\xA9om\xC3\xA9trie : modifier le spinnaker : ") +
-               name);
-  Label2(0).SetCaption(pick("Luff length", "Longueur guindant"));
-  Label3(0).SetCaption(pick("Foot length", "Longueur bordure"));
-  Label4(0).SetCaption(pick("Leech length", "Longueur chute"));
-  Label5(0).SetCaption(pick("Middle girth", "Largeur milieu"));
-  Label6(0).SetCaption(pick("Maximum girth", "Largeur maxi"));
-  Label7(0).SetCaption("Surface");
-  sailLabel.SetCaption(pick("Sail file name :", "Nom fichier voile :"));
-  Develop.SetCaption(pick(kDevelopCaptions[0], kDevelopCaptions[1]));
-  Cancel.SetCaption(pick(kQuitCaptions[0], kQuitCaptions[1]));
-  fmenu.SetCaption(pick("&File", "&Fichier"));
-  fNew.SetCaption(pick("New", "Nouveau"));
-  fOpen.SetCaption(pick("Open file", "Ouvrir fichier"));
-  fPrint_Data.SetCaption(pick("Print data", "ImPrimer donn\xC3\xA9" "es"));
-  fSave.SetCaption(pick("Save", "Sauver"));
-  fSave_Data.SetCaption(pick("Data", "Donn\xC3\xA9" "es"));
-  fsave_vrml1.SetCaption("VRML 1.0");
-  fquit.SetCaption(pick("&Quit", "&Quitter"));
-  clothMenu.SetCaption(pick("Clo&Th", "&Tissus"));
-
-  Label3(2).SetCaption(pick("Foot roach :", "Rond bordure :") +
-                       NumberText(static_cast<int>(HScroll2.Value())) + " %");
-  Label2(2).SetCaption(pick("Vertical factor :", "Coef. vertical :") +
-                       NumberText(static_cast<int>(m.sail.VerticalFactor)));
-  twist.SetCaption(pick("Twist :", "Vrillage :") + NumberText(static_cast<int>(TwistScroll.Value())));
-  Ellipticity.SetCaption(pick("Ellipticity :", "Ellipticit\xC3\xA9 :") +
-                         NumberText(static_cast<int>(EllipScroll.Value())));
-  const Single middleDepth = 100.0f * m.measures.MiddleDepth;
-  Label10.SetCaption(pick("Foot depth   :", "Creux bordure:") +
-                     FormatPattern(100.0 * m.sail.FootDepth, " #.0", dec) + "%\n" +
-                     pick("Middle depth:", "Creux milieu   :") +
-                     FormatPattern(middleDepth, " #.0", dec) + "%");
-  Label13.SetCaption(pick("Seam H1 :", "Couture H1 :") + NumberText(2.5 * m.layout.Mitre1) + " %");
-  Label14.SetCaption(pick("Seam H2 :", "Couture H2 :") + NumberText(2.5 * m.layout.Mitre2) + " %");
-  Label15.SetCaption(pick("Head panels   :", "Panneaux t\xC3\xAAte :") +
-                     NumberText(static_cast<int>(m.layout.HeadPanels)));
-  Label16.SetCaption(pick("Bottom panels :", "Panneaux bas  :") +
-                     NumberText(static_cast<int>(m.layout.BottomPanels)));
+    auto value = [](Integer v) { return NumberText(static_cast<int>(v)); };
+    Label3(2).SetCaption(in(c.footRoach) + value(HScroll2.Value()) + " %");
+    Label2(2).SetCaption(in(c.verticalFactor) + value(m.sail.VerticalFactor));
+    twist.SetCaption(in(c.twist) + value(TwistScroll.Value()));
+    Ellipticity.SetCaption(in(c.ellipticity) + value(EllipScroll.Value()));
+    const Single middleDepth = 100.0f * m.measures.MiddleDepth;
+    Label10.SetCaption(in(c.footDepth) + FormatPattern(100.0 * m.sail.FootDepth, " #.0", dec) +
+                       "%\n" + in(c.middleDepth) + FormatPattern(middleDepth, " #.0", dec) + "%");
+    Label13.SetCaption(in(c.seamH1) + NumberText(2.5 * m.layout.Mitre1) + " %");
+    Label14.SetCaption(in(c.seamH2) + NumberText(2.5 * m.layout.Mitre2) + " %");
+    Label15.SetCaption(in(c.headPanels) + value(m.layout.HeadPanels));
+    Label16.SetCaption(in(c.bottomPanels) + value(m.layout.BottomPanels));
+  });
 }
 
 // --- commands ------------------------------------------------------------------
@@ -486,47 +453,48 @@ std::string Create1::NameFromChosenTitle() {
   }
 }
 
-std::array<std::pair<const BarSpec*, ScrollBar*>, 13> Create1::DesignBars() {
-  return {{{&kLluffBar, &LluffScroll},
-           {&kLleechBar, &LleechScroll},
-           {&kLfootBar, &LfootScroll},
-           {&kGirthBar, &Girth1Scroll},
-           {&kVerticalFactorBar, &HScroll1},
-           {&kFootRoachBar, &HScroll2},
-           {&kTwistBar, &TwistScroll},
-           {&kFootAngleBar, &HScroll4},
-           {&kEllipBar, &EllipScroll},
-           {&kMitre1Bar, &Mitre1Scroll},
-           {&kMitre2Bar, &Mitre2Scroll},
-           {&kNpanelBar, &NpanelScroll},
-           {&kNpanv2Bar, &Npanv2Scroll}}};
+std::array<Create1::EditorBar, 13> Create1::DesignBars() {
+  static_assert(kDesignBarCount == 13);
+  return {{{&kFootAngleBar, &HScroll4, nullptr},
+           {&kNpanelBar, &NpanelScroll, nullptr},
+           {&kNpanv2Bar, &Npanv2Scroll, nullptr},
+           {&kMitre1Bar, &Mitre1Scroll, &Create1::PushSeamH2},
+           {&kMitre2Bar, &Mitre2Scroll, &Create1::PushSeamH1},
+           {&kLluffBar, &LluffScroll, &Create1::CheckAllLimits},
+           {&kLleechBar, &LleechScroll, &Create1::CheckLeech},
+           {&kLfootBar, &LfootScroll, &Create1::CheckFootAndGirth},
+           {&kGirthBar, &Girth1Scroll, &Create1::CheckGirth},
+           {&kEllipBar, &EllipScroll, nullptr},
+           {&kVerticalFactorBar, &HScroll1, nullptr},
+           {&kFootRoachBar, &HScroll2, nullptr},
+           {&kTwistBar, &TwistScroll, nullptr}}};
 }
 
-ScrollBar& Create1::BarOf(const BarSpec& spec) {
-  for (const auto& [s, bar] : DesignBars())
-    if (s == &spec) return *bar;
+ScrollBar& Create1::BarOf(const DesignBar& design) {
+  for (const EditorBar& b : DesignBars())
+    if (b.design == &design) return *b.bar;
   Raise(kErrInvalidCall);
 }
 
 // A file procedure runs under the hourglass and reports its own failure under
 // its own name; the command is told only whether it succeeded.
 bool Create1::RunFileProcedure(std::string_view name, const std::function<void()>& procedure) {
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   try {
     procedure();
   } catch (const RuntimeError& e) {
-    SetMousePointer(0);
-    services().MsgBox(e.Description(), name);
+    SetMousePointer(kDefaultPointer);
+    services().MsgBox(e.Text(), name);
     return false;
   }
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
   return true;
 }
 
 // A handler's end after a failure: cancelling the dialog is silent.
 void Create1::FileCommandFailed(const RuntimeError& error, std::string_view title) {
-  SetMousePointer(0);
-  if (error.Number() != kErrCancel) services().MsgBox(error.Description(), title);
+  SetMousePointer(kDefaultPointer);
+  if (error.Number() != kErrCancel) services().MsgBox(error.Text(), title);
 }
 
 void Create1::OpenCommand() {
@@ -563,18 +531,10 @@ void Create1::OpenCommand() {
 void Create1::SaveDataCommand() {
   FileCommandStart();
   SailModel& m = model();
-  m.fileImage.FileLuff = LluffScroll.Value();
-  m.fileImage.FileFoot = LfootScroll.Value();
-  m.fileImage.FileLeech = LleechScroll.Value();
-  m.fileImage.FileGirth = Girth1Scroll.Value();
-  m.fileImage.FileEllipticity = EllipScroll.Value();
-  m.sail.VerticalFactor = HScroll1.Value();
-  m.sail.FootRoach = HScroll2.Value();
-  m.fileImage.FileTwist = TwistScroll.Value();
-  m.sail.FootAngle = static_cast<Single>(HScroll4.Value() / 100.0);
-  m.layout.Mitre1 = Mitre1Scroll.Value();
-  m.layout.Mitre2 = Mitre2Scroll.Value();
-  m.layout.HeadPanels = static_cast<Integer>(2 * NpanelScroll.Value());
+  SailDataRecord bars = SailDataFromModel(m);
+  for (const EditorBar& b : DesignBars())
+    if (b.design->saved.Store) b.design->saved.Store(bars, b.bar->Value());
+  ApplySailDataRecord(m, bars);
   try {
     FileDialog& dialog = CMDialog1();
     dialog.SetCancelError(true);
@@ -584,10 +544,11 @@ void Create1::SaveDataCommand() {
     dialog.SetFileName(m.sail.SailFileName + ".vn6");
     dialog.ShowSave();
     const std::string path = dialog.FileName();
-    m.sail.SailFileName = NameFromChosenTitle();
-    SailName.SetText(m.sail.SailFileName);
-
-    RunFileProcedure("F_ecrire", [&] { WriteSailDataFile(path, m); });
+    // The sail takes the chosen file's name only once the file is written.
+    if (WriteUnderFileTitle(m.sail.SailFileName, dialog.FileTitle(), [&] {
+          return RunFileProcedure("F_ecrire", [&] { WriteSailDataFile(path, m); });
+        }))
+      SailName.SetText(m.sail.SailFileName);
   } catch (const RuntimeError& e) {
     FileCommandFailed(e, "Create fsave_data");
   }
@@ -604,9 +565,12 @@ void Create1::SaveVrmlCommand() {
     dialog.SetFilter("VRML Files|*.wrl");
     dialog.SetFileName(m.sail.SailFileName + ".wrl");
     dialog.ShowSave();
-    // The name box shows the new name at the next refresh.
-    m.sail.SailFileName = NameFromChosenTitle();
-    WriteVrmlFile(dialog.FileName(), m, m.layout.HeadPanels);
+    // The name box shows the new name at the next refresh; a file not written
+    // leaves the old one.
+    WriteUnderFileTitle(m.sail.SailFileName, dialog.FileTitle(), [&] {
+      WriteVrmlFile(dialog.FileName(), m, m.layout.HeadPanels);
+      return true;
+    });
   } catch (const RuntimeError& e) {
     FileCommandFailed(e, "Create fsave_VRML");
   }

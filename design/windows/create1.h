@@ -18,7 +18,7 @@ namespace vn6 {
 
 class Program;
 struct SailModel;
-struct BarSpec;
+struct DesignBar;
 
 class Create1 : public Form {
  public:
@@ -86,6 +86,9 @@ class Create1 : public Form {
   void CheckGirth();
   void CheckLeech();
   void CheckAllLimits();
+  // The seam push rule: each seam keeps the other four rows away.
+  void PushSeamH2();
+  void PushSeamH1();
   // The sail-name rules on the name box (its LostFocus handler).
   void CommitSailName();
   // The program's common file dialog.
@@ -114,7 +117,15 @@ class Create1 : public Form {
   void Layout();
   void WriteCaptions();
   void DrawNames();
-  void ChangeOfBar(ScrollBar& bar);
+  // One design bar, its control and the rule its Change applies before the
+  // model takes its value.
+  struct EditorBar {
+    const DesignBar* design;
+    ScrollBar* bar;
+    void (Create1::*rule)();
+  };
+  void CheckFootAndGirth();
+  void ChangeOfBar(const EditorBar& bar);
   void FileCommandStart();
   void NewCommand();
   void OpenCommand();
@@ -124,9 +135,9 @@ class Create1 : public Form {
   void Picture1Click();
   // The chosen file's title in upper case less its last four characters.
   std::string NameFromChosenTitle();
-  // The thirteen bars with their designed ranges and values.
-  std::array<std::pair<const BarSpec*, ScrollBar*>, 13> DesignBars();
-  ScrollBar& BarOf(const BarSpec& spec);
+  // The thirteen bars, in the order of kDesignBars.
+  std::array<EditorBar, 13> DesignBars();
+  ScrollBar& BarOf(const DesignBar& design);
   bool RunFileProcedure(std::string_view name, const std::function<void()>& procedure);
   void FileCommandFailed(const RuntimeError& error, std::string_view title);
 

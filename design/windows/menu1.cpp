@@ -7,6 +7,7 @@
 #include "design/windows/create1.h"
 #include "design/windows/program.h"
 #include "development/windows/layup1.h"
+#include "platform/captions.h"
 
 namespace vn6 {
 
@@ -16,16 +17,27 @@ const char* const Menu1::kWelcome =
     "Set the luff, leech, foot and girth of your sail, its shape and its seams, "
     "develop its panels flat and write them as cutting files for your plotter.\n"
     "\n"
-    "Vantrel6 dessine des spinnakers sym\xC3\xA9triques.\n"
+    "Vantrel6 dessine des spinnakers symétriques.\n"
     "\n"
-    "R\xC3\xA9glez le guindant, la chute, la bordure et la largeur de votre voile, "
-    "sa forme et ses coutures, d\xC3\xA9veloppez ses panneaux \xC3\xA0 plat et "
-    "\xC3\xA9" "crivez-les en fichiers de coupe pour votre traceur.";
+    "Réglez le guindant, la chute, la bordure et la largeur de votre voile, "
+    "sa forme et ses coutures, développez ses panneaux à plat et "
+    "écrivez-les en fichiers de coupe pour votre traceur.";
+
+namespace {
+
+// The start window's captions, English and French.
+constexpr struct {
+  Caption create{"Create a spinnaker", "Créer un spinnaker"};
+  Caption terminate{"End", "Fin"};
+  Caption welcome{"Welcome to all Sailmakers", "Bienvenue aux maîtres voiliers"};
+} kCaptions;
+
+}  // namespace
 
 Menu1::Menu1(Program& program) : Form(program.services(), "menu1"), program_(program) {
   Option1.OnClick([this](Integer index) { LanguageClick(index); });
   Create.onClick = [this] {
-    SetMousePointer(11);
+    SetMousePointer(kHourglass);
     program_.create1().Show();
   };
   // Ending hides every window, this one too, and runs no other window's
@@ -56,7 +68,7 @@ void Menu1::Design() {
   Create.SetHeight(492);
   Terminate.SetCaption("TERMINATE and EXIT");
   Terminate.SetHeight(492);
-  Option1(0).SetCaption("Fran\xC3\xA7" "ais");
+  Option1(0).SetCaption("Français");
   Option1(1).SetCaption("English");
   for (int k = 0; k < 2; ++k) {
     Option1(k).SetWidth(2055);
@@ -65,7 +77,7 @@ void Menu1::Design() {
 }
 
 void Menu1::OnLoad() {
-  SetScreenMousePointer(0);
+  SetScreenMousePointer(kDefaultPointer);
   Cls();
   SetWidth(8000);
   SetHeight(8000);
@@ -99,7 +111,7 @@ void Menu1::OnLoad() {
   Option1(1).SetValue(true);
   DrawSailSketch(Picture1, program_.model().frame.DrawScale);
 
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   Show();
   Refresh();
   program_.layup1().Load();
@@ -112,17 +124,17 @@ void Menu1::OnLoad() {
   m.sail.EllipticityFactor = kStartup.ellipticityFactor;
   m.sail.VerticalFactor = kStartup.verticalFactor;
   m.sail.FootAngle = kStartup.footAngle;
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
 }
 
 void Menu1::LanguageClick(Integer index) {
   program_.SetLanguage(index);
-  if (index != 0 && index != 1) return;
-  const bool en = index == 1;
-  Create.SetCaption(en ? "Create a spinnaker" : "Cr\xC3\xA9" "er un spinnaker");
-  Terminate.SetCaption(en ? "End" : "Fin");
-  Label1.SetCaption(en ? "Welcome to all Sailmakers" : "Bienvenue aux ma\xC3\xAEtres voiliers");
-  Label2.SetCaption(kWelcome);
+  WriteInLanguage(index, [&](const CaptionLanguage& in) {
+    Create.SetCaption(in(kCaptions.create));
+    Terminate.SetCaption(in(kCaptions.terminate));
+    Label1.SetCaption(in(kCaptions.welcome));
+    Label2.SetCaption(kWelcome);
+  });
 }
 
 void DrawSailSketch(Canvas& picture, Single& drawScale) {

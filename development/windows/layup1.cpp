@@ -3,22 +3,30 @@
 #include <algorithm>
 
 #include "design/compute_sail.h"
+#include "design/design_inputs.h"
 #include "design/windows/create1.h"
 #include "design/windows/menu1.h"
 #include "design/windows/program.h"
 #include "development/development.h"
 #include "development/windows/print_dev.h"
+#include "platform/captions.h"
 #include "plotter/windows/plotter_commands.h"
 
 namespace vn6 {
 namespace {
 
-// The buttons' captions, English and French: the layout gives each button the
-// room the wider one needs.
-constexpr const char* kCancelCaptions[2] = {"Return", "Retourner"};
-constexpr const char* kCarlsonCaptions[2] = {"Carlson plotter file", "Fichier plotteur Carlson"};
-constexpr const char* kDxfCaptions[2] = {"DXF file", "Fichier DXF"};
-constexpr const char* kPrintDevCaptions[2] = {"Print development", "Imprimer d\xC3\xA9veloppement"};
+// The lay-up window's captions, English and French. The layout gives each
+// button the room the wider of its two captions needs.
+constexpr struct {
+  Caption window{" Development and Panel layup of spinnaker : ",
+                 " Développement et organisation des panneaux du spinnaker : "};
+  Caption bottomPanels{" bottom panels", " panneaux bas"};
+  Caption centralOffset{"Central offset : ", "Décalage central : "};
+  Caption cancel{"Return", "Retourner"};
+  Caption carlson{"Carlson plotter file", "Fichier plotteur Carlson"};
+  Caption dxf{"DXF file", "Fichier DXF"};
+  Caption printDev{"Print development", "Imprimer développement"};
+} kCaptions;
 
 }  // namespace
 
@@ -38,8 +46,13 @@ Layup1::Layup1(Program& program) : Form(program.services(), "layup1"), program_(
 
 Layup1::~Layup1() = default;
 
-Integer Layup1::HeldCentralOffset(Integer offset) { return std::clamp<Integer>(offset, 0, 2); }
-Integer Layup1::HeldBottomPanels(Integer panels) { return std::clamp<Integer>(panels, 3, 30); }
+Integer Layup1::HeldCentralOffset(Integer offset) {
+  return std::clamp(offset, kLeastCentralOffset, kMostCentralOffset);
+}
+// The editor's bottom-panel bar has the same range.
+Integer Layup1::HeldBottomPanels(Integer panels) {
+  return std::clamp(panels, kNpanv2Bar.min, kNpanv2Bar.max);
+}
 
 void Layup1::Design() {
   SetCaption("Lay-up");
@@ -53,17 +66,18 @@ void Layup1::Design() {
   picture1_.SetBackColor(kWindowBackground);
   picture1_.SetForeColor(kWindowText);
 
-  hScroll1_.SetMin(0);
-  hScroll1_.SetMax(2);
+  hScroll1_.SetMin(kLeastCentralOffset);
+  hScroll1_.SetMax(kMostCentralOffset);
   hScroll1_.SetSmallChange(1);
   hScroll1_.SetLargeChange(1);
   hScroll1_.SetValue(Integer{1});
   hScroll1_.SetHeight(252);
   label2_.SetBackColor(kWindowBackground);
 
-  // 30 at the top end, 3 at the bottom: moving the thumb up adds panels.
-  vScroll1_.SetMin(30);
-  vScroll1_.SetMax(3);
+  // The most at the top end, the fewest at the bottom: moving the thumb up
+  // adds panels.
+  vScroll1_.SetMin(kNpanv2Bar.max);
+  vScroll1_.SetMax(kNpanv2Bar.min);
   vScroll1_.SetSmallChange(1);
   vScroll1_.SetLargeChange(4);
   vScroll1_.SetValue(Integer{6});
@@ -102,42 +116,36 @@ void Layup1::OnResize() {
                label1_.Height());
   CommandButton& p0 = plotteur_(0);
   CommandButton& p1 = plotteur_(1);
-  p0.Move(p.Left() + p.Width() + 100, p.Top() + 100, p0.WidthFor(2000, kCarlsonCaptions), 500);
-  p1.Move(p.Left() + p.Width() + 100, p0.Top() + p0.Height() + 100, p1.WidthFor(2000, kDxfCaptions), 500);
+  p0.Move(p.Left() + p.Width() + 100, p.Top() + 100, p0.WidthFor(2000, kCaptions.carlson), 500);
+  p1.Move(p.Left() + p.Width() + 100, p0.Top() + p0.Height() + 100, p1.WidthFor(2000, kCaptions.dxf), 500);
   printDev_.Move(p1.Left(), p1.Top() + p1.Height() + 655,
-                 printDev_.WidthFor(2000, kPrintDevCaptions), printDev_.Height());
-  cancel_.Move(p.Left() + p.Width() + 100, hScroll1_.Top(), cancel_.WidthFor(2000, kCancelCaptions), 350);
+                 printDev_.WidthFor(2000, kCaptions.printDev), printDev_.Height());
+  cancel_.Move(p.Left() + p.Width() + 100, hScroll1_.Top(), cancel_.WidthFor(2000, kCaptions.cancel), 350);
   DevelopLayup();
 }
 
 void Layup1::SetCaptions() {
   const SailModel& m = program_.model();
-  const Integer language = m.ui.Language;
-  if (language != 0 && language != 1) return;
-  const bool english = language == 1;
-  SetCaption(std::string("Vantrel6 ") +
-             (english ? " Development and Panel layup of spinnaker : "
-                      : " Développement et organisation des panneaux du spinnaker : ") +
-             m.sail.SailFileName);
-  label1_.SetCaption(NumberText(static_cast<int>(m.layout.BottomPanels)) +
-                     (english ? " bottom panels" : " panneaux bas"));
-  label2_.SetCaption((english ? "Central offset : " : "Décalage central : ") +
-                     NumberText(static_cast<int>(m.layout.CentralOffset)));
-  const int k = english ? 0 : 1;
-  cancel_.SetCaption(kCancelCaptions[k]);
-  plotteur_(0).SetCaption(kCarlsonCaptions[k]);
-  plotteur_(1).SetCaption(kDxfCaptions[k]);
-  printDev_.SetCaption(kPrintDevCaptions[k]);
+  WriteInLanguage(m.ui.Language, [&](const CaptionLanguage& in) {
+    const auto& c = kCaptions;
+    SetCaption("Vantrel6 " + in(c.window) + m.sail.SailFileName);
+    label1_.SetCaption(NumberText(static_cast<int>(m.layout.BottomPanels)) + in(c.bottomPanels));
+    label2_.SetCaption(in(c.centralOffset) + NumberText(static_cast<int>(m.layout.CentralOffset)));
+    cancel_.SetCaption(in(c.cancel));
+    plotteur_(0).SetCaption(in(c.carlson));
+    plotteur_(1).SetCaption(in(c.dxf));
+    printDev_.SetCaption(in(c.printDev));
+  });
 }
 
 void Layup1::OnActivate() {
-  SetMousePointer(11);
+  SetMousePointer(kHourglass);
   SetCaptions();
   const PanelLayout& layout = program_.model().layout;
   hScroll1_.SetValue(HeldCentralOffset(layout.CentralOffset));
   vScroll1_.SetValue(HeldBottomPanels(layout.BottomPanels));
   DevelopLayup();
-  SetMousePointer(0);
+  SetMousePointer(kDefaultPointer);
 }
 
 void Layup1::OnDeactivate() {

@@ -17,8 +17,8 @@ namespace {
 PrintDestination LookUpUnderHourglass(Form& window, PrintServer& server) {
   struct Hourglass {
     Form& window;
-    explicit Hourglass(Form& w) : window(w) { window.SetMousePointer(11); }
-    ~Hourglass() { window.SetMousePointer(0); }
+    explicit Hourglass(Form& w) : window(w) { window.SetMousePointer(kHourglass); }
+    ~Hourglass() { window.SetMousePointer(kDefaultPointer); }
   } hourglass(window);
   return server.LookUpDefault();
 }
@@ -40,9 +40,9 @@ void PrintDevClick(Program& program) {
     if (!notice.empty()) services.MsgBox(notice, kPrintDevTitle);
   } catch (const RuntimeError& e) {
     if (e.Number() == kErrCancel) return;
-    services.MsgBox(e.Description(), kPrintDevTitle);
+    services.MsgBox(e.Text(), kPrintDevTitle);
   } catch (const std::exception& e) {
-    services.MsgBox(e.what(), kPrintDevTitle);
+    services.MsgBox(std::string(e.what()), kPrintDevTitle);
   }
 }
 

@@ -31,17 +31,14 @@ void SaveCarlson(Program& program, FileDialog& dialog) {
   dialog.SetDialogTitle("Vantrel6  : Save file for Carlson plotter");
   dialog.SetFilter("Plot files|*.vp6");
   dialog.SetFileName(model.sail.SailFileName + ".vp6");
-  dialog.SetAction(2);
-  std::string upper;
-  try {
-    model.sail.SailFileName = SailNameFromFileTitle(dialog.FileTitle(), upper);
-  } catch (const RuntimeError&) {
-    model.sail.SailFileName = upper;
-    throw;
-  }
+  dialog.ShowSave();
+  // The file's header and last line carry the new name; a file not written
+  // leaves the sail its old one.
   const std::string file = dialog.FileName();
-  F_plot(model, file, model.layout.HeadPanels, LocaleDecimalSymbol(),
-         CarlsonMessages(program.services()));
+  WriteUnderFileTitle(model.sail.SailFileName, dialog.FileTitle(), [&] {
+    return F_plot(model, file, model.layout.HeadPanels, LocaleDecimalSymbol(),
+                  CarlsonMessages(program.services()));
+  });
 }
 
 void SaveDxf(Program& program, FileDialog& dialog) {
@@ -49,7 +46,7 @@ void SaveDxf(Program& program, FileDialog& dialog) {
   dialog.SetDialogTitle("Vantrel6  : Save DXF files");
   dialog.SetFilter("DXF files|*.dxf");
   dialog.SetFileName("hdle01.dxf");
-  dialog.SetAction(2);
+  dialog.ShowSave();
   // Only the folder of the confirmed name is used; it is handed on as it is,
   // the process's working folder stays where it was.
   std::filesystem::path folder = std::filesystem::path(dialog.FileName()).parent_path();
@@ -74,12 +71,12 @@ void PlotteurClick(Program& program, Integer index) {
       SaveDxf(program, dialog);
     }
   } catch (const RuntimeError& e) {
-    program.layup1().SetMousePointer(0);
+    program.layup1().SetMousePointer(kDefaultPointer);
     if (e.Number() == kErrCancel) return;
-    program.services().MsgBox(e.Description(), title);
+    program.services().MsgBox(e.Text(), title);
   } catch (const std::exception& e) {
-    program.layup1().SetMousePointer(0);
-    program.services().MsgBox(ErrorOf(e).Description(), title);
+    program.layup1().SetMousePointer(kDefaultPointer);
+    program.services().MsgBox(ErrorOf(e).Text(), title);
   }
 }
 

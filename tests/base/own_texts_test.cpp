@@ -1,50 +1,72 @@
-// The program's own texts in French: whole texts, texts with varying parts
-// (each part looked up in turn), and texts the table does not hold.
+// The program's own texts in French and in English: whole texts, texts with
+// parts (a text among them shown in the same language), and texts that keep
+// one form.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <string>
+
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/own_texts.h"
+#include "tests/support/scratch_files.h"
 
 namespace vn6 {
 namespace {
 
 TEST(OwnTexts, FrenchFormsAndTextsThatStay) {
+  testing::ScratchFolder dir;
+  const std::string large = (dir.path() / "large").string();
+  std::ofstream(large) << std::string(65537, 'x');
+  std::string tooLarge;
+  try {
+    ReadRegularFile(large, 65536);
+  } catch (const RuntimeError& e) {
+    tooLarge = e.Text().In(0);
+  }
   struct Case {
+    OwnText text;
     std::string english, french;
   };
   const Case cases[] = {
-      {StandardErrorText(kErrFileNotFound), "Fichier introuvable"},
-      {StandardErrorText(kErrDiskFull), "Disque plein"},
-      {StandardErrorText(12345), "Erreur définie par l'application ou par l'objet"},
-      {"Print to PDF file", "Imprimer dans un fichier PDF"},
-      {"Printer error: the file /tmp/a b/NEW_SPI-head.pdf cannot be written",
-       "Erreur d'imprimante : le fichier /tmp/a b/NEW_SPI-head.pdf ne peut pas être écrit"},
-      // The line's name and the range's ends are parts of their own.
-      {"Sail data file: line 5 (luff length) holds 40000, outside 500 to 32000",
-       "Fichier de données voile : la ligne 5 (longueur guindant) contient 40000, hors de 500 à 32000"},
-      {"Sail data file: line 12 is longer than 32767 characters",
-       "Fichier de données voile : ligne 12 dépasse 32767 caractères"},
-      {"Not a regular file", "Pas un fichier ordinaire"},
-      {"File larger than 65536 bytes", "Fichier de plus de 65536 octets"},
-      {"Disk full; the temporary file /tmp/s/.vn6-aB3dE9 could not be removed (Operation not permitted)",
+      {RuntimeError(kErrFileNotFound).Text(), "File not found", "Fichier introuvable"},
+      {RuntimeError(kErrDiskFull).Text(), "Disk full", "Disque plein"},
+      {RuntimeError(12345).Text(), "Application-defined or object-defined error",
+       "Erreur définie par l'application ou par l'objet"},
+      {FileError(ENOENT).Text(), "No such file or directory", "Aucun fichier ou dossier de ce nom"},
+      {FileError(EACCES).Text(), "Permission denied", "Permission refusée"},
+      {OwnText(kNotARegularFile), "Not a regular file", "Pas un fichier ordinaire"},
+      // The failure and the system's reason are texts of their own.
+      {WithLeftBehind(RuntimeError(kErrDiskFull), {"/tmp/s/.vn6-aB3dE9", EPERM}).Text(),
+       "Disk full; the temporary file /tmp/s/.vn6-aB3dE9 could not be removed (Operation not permitted)",
        "Disque plein ; le fichier temporaire /tmp/s/.vn6-aB3dE9 n'a pas pu être supprimé (Opération non permise)"},
-      // What a set of files left when it could not be put in place whole.
-      {"Operation not permitted; the new files up to hdlu03.dxf are in place, those from hdlu04.dxf on "
-       "are not: the folder holds part of each save",
-       "Opération non permise ; les nouveaux fichiers jusqu'à hdlu03.dxf sont en place, ceux à partir de "
-       "hdlu04.dxf non : le dossier mêle les deux enregistrements"},
-      {"The folder /tmp/sails was moved or removed during the save",
-       "Le dossier /tmp/sails a été déplacé ou supprimé pendant l'enregistrement"},
       // One form in both languages, or not the program's own.
-      {"no horizontal band", "no horizontal band"},
-      {"Vantrel6  : Save data file", "Vantrel6  : Save data file"},
-      {"Filed", "Filed"},
-      {"", ""},
+      {OwnText("no horizontal band"), "no horizontal band", "no horizontal band"},
+      {OwnText("Vantrel6  : Save data file"), "Vantrel6  : Save data file", "Vantrel6  : Save data file"},
+      {FileError(ELOOP).Text(), std::strerror(ELOOP), std::strerror(ELOOP)},
+      {OwnText(""), "", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(InLanguage(c.english, 0), c.french) << c.english;
-    EXPECT_EQ(InLanguage(c.english, 1), c.english);
+    EXPECT_EQ(c.text.In(0), c.french) << c.english;
+    EXPECT_EQ(c.text.In(1), c.english);
+    EXPECT_EQ(c.text.English(), c.english);
   }
+  EXPECT_EQ(tooLarge, "Fichier de plus de 65536 octets");
+}
+
+// Parts fill the holes in turn; a hole without a part stays empty, a part
+// beyond the holes is not shown.
+TEST(OwnTexts, PartsFillTheHolesInTurn) {
+  static constexpr TextForms kTwo{"{} and {}", "{} et {}"};
+  static constexpr TextForms kWord{"word", "mot"};
+  EXPECT_EQ(OwnText(kTwo, {OwnText(kWord), "7"}).In(0), "mot et 7");
+  EXPECT_EQ(OwnText(kTwo, {OwnText(kWord), "7"}).In(1), "word and 7");
+  EXPECT_EQ(OwnText(kTwo, {OwnText(kTwo, {"a", "b"})}).In(0), "a et b et ");
+  EXPECT_EQ(OwnText(kWord, {"x"}).In(0), "mot");
+  // A part's own braces are not holes.
+  EXPECT_EQ(OwnText(kTwo, {"{}", "{}"}).In(1), "{} and {}");
 }
 
 }  // namespace

@@ -4,23 +4,15 @@
 
 #include "design/compute_sail.h"
 #include "design/geometr.h"
+#include "tests/support/first_sail.h"
 
 namespace vn6 {
 namespace {
 
-struct Inputs {
-  Integer luff = 6500, leech = 5500, foot = 3100, girth = 3000;
-  Integer footAngleBar = 75, npanelBar = 4;
-  Integer verticalFactor = 40;
-  Single twist = 0.06f, ellipticity = 0.1f;
-};
+using testing::ComputeSetup;
+using Inputs = testing::SailSetup;
 
-void Compute(SailModel& m, const Inputs& in) {
-  m.sail.VerticalFactor = in.verticalFactor;
-  m.sail.TwistFactor = in.twist;
-  m.sail.EllipticityFactor = in.ellipticity;
-  ComputeSail(m, in.luff, in.leech, in.foot, in.girth, in.footAngleBar, in.npanelBar);
-}
+void Compute(SailModel& m, const Inputs& in) { ComputeSetup(m, in); }
 
 Double Slope20(const SailModel& m) {
   const int n = m.layout.HeadPanels;
@@ -65,7 +57,7 @@ TEST(ComputeSail, ExactSingles) {
   Compute(*first, {});
   auto twisted = MakeSailModel();
   Inputs in;
-  in.twist = 0.40f;
+  in.twistBar = 40;
   Compute(*twisted, in);
   const SailMeasures& s = first->measures;
   const SailMeasures& t = twisted->measures;
@@ -135,7 +127,7 @@ TEST(ComputeSail, MaximumGirthRow) {
 TEST(ComputeSail, TwistInclinesTheMiddleChord) {
   auto m = MakeSailModel();
   Inputs in;
-  in.twist = 0.40f;
+  in.twistBar = 40;
   Compute(*m, in);
   EXPECT_NEAR(Slope20(*m), 0.202, 0.0005);
   EXPECT_NEAR(m->measures.MiddleDepth, 0.2414, 0.00005);
@@ -144,7 +136,7 @@ TEST(ComputeSail, TwistInclinesTheMiddleChord) {
 TEST(ComputeSail, SymmetricSailIsAnExactMirror) {
   auto m = MakeSailModel();
   Inputs in;
-  in.twist = 0;
+  in.twistBar = 0;
   in.leech = in.luff;
   in.npanelBar = 7;
   Compute(*m, in);

@@ -348,6 +348,32 @@ TEST(SailDataFile, WriteProtectedFileIsNotReplaced) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// The reader's messages in French: what a line holds and the ends of its
+// range are parts of their own.
+TEST(SailDataFile, ReaderMessagesInFrench) {
+  const std::string prefix = "Fichier de données voile : ";
+  struct Case {
+    std::string bytes, french;
+  };
+  const Case cases[] = {
+      {WithLine(kStartupFile, 5, " 32001"),
+       "la ligne 5 (longueur guindant) contient 32001, hors de 500 à 32000"},
+      {WithLine(kStartupFile, 12, " 1.31"),
+       "la ligne 12 (demi-angle de l'arc de bordure) contient 1.31, hors de 0.47 à 1.30"},
+      {WithLine(kStartupFile, 16, " 7"),
+       "la ligne 16 (nombre de panneaux de tête) contient 7, pas un nombre pair de 6 à 64"},
+      {WithLine(kStartupFile, 12, std::string(32768, 'N')), "ligne 12 dépasse 32767 caractères"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseSailData(c.bytes);
+      ADD_FAILURE() << "accepted: " << c.french;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Text().In(0), prefix + c.french);
+    }
+  }
+}
+
 // The Open command writes the bars in the order given. With the seam push
 // rule of the editor every valid pair of seam rows ends as in the file,
 // whatever the bars showed before.

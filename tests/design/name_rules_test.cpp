@@ -41,16 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
         // a lengthened name that still holds a bad character
         NameCase{"a-", "SPIA_", NameColour::Red, 0},
         // each accented letter is one character and is replaced
-        NameCase{"voil\xC3\xA9", "VOIL_", NameColour::Red, 0},
-        NameCase{"\xC3\xA9t\xC3\xA9", "AT_", NameColour::Red, 1},
-        NameCase{"sp\xC3\xA9" "abcdefg", "SP_ABCDE", NameColour::Red, 1}));
+        NameCase{"voilé", "VOIL_", NameColour::Red, 0},
+        NameCase{"été", "AT_", NameColour::Red, 1},
+        NameCase{"spéabcdefg", "SP_ABCDE", NameColour::Red, 1}));
 
 TEST(SailNameFromFileTitle, CutsTheExtensionAndKeepsLinesWhole) {
   std::string upper;
   EXPECT_EQ(SailNameFromFileTitle("regatta.vp6", upper), "REGATTA");
   EXPECT_EQ(SailNameFromFileTitle("REGATTA", upper), "REG");  // four characters, whatever they are
   EXPECT_EQ(SailNameFromFileTitle("a\tb\rc\n.vp6", upper), "A_B_C_");
-  EXPECT_EQ(SailNameFromFileTitle("voil\xc3\xa9.vp6", upper), "VOIL\xc3\xa9");
+  EXPECT_EQ(SailNameFromFileTitle("voilé.vp6", upper), "VOILé");
   EXPECT_EQ(SailNameFromFileTitle(".vp6", upper), "");
   EXPECT_THROW(SailNameFromFileTitle("ab\x01", upper), RuntimeError);
   EXPECT_EQ(upper, "AB_");

@@ -270,7 +270,7 @@ TEST(SailViews, CornerNamesInBothLanguages) {
             {"Clew", 1000 + 120 + 450, -50 + 2500}});
   check(0, {{"Guindant", luffX - 800, 150 + 3000 / 4.0f},
             {"Chute", 1000 + 100 + 0.9f * 0.5f * 900, 2500 / 4.0f},
-            {"T\xC3\xAAte", 1120, -150},
+            {"Tête", 1120, -150},
             {"Amure", 1000 - 400 - 250, 50 + 3000},
             {"Ecoute", 1000 + 120 + 450, -50 + 2500}});
   model->ui.Language = 7;

@@ -12,6 +12,7 @@
 
 #include "design/compute_sail.h"
 #include "design/vrml_export.h"
+#include "tests/support/first_sail.h"
 #include "tests/support/outside_reader.h"
 
 namespace vn6 {
@@ -19,15 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<SailModel> FirstSail() {
-  auto m = MakeSailModel();
-  m->sail.VerticalFactor = 40;
-  m->sail.TwistFactor = 0.06f;
-  m->sail.EllipticityFactor = 0.1f;
-  m->layout.Mitre1 = 16;
-  m->layout.Mitre2 = 28;
-  ComputeSail(*m, 6500, 5500, 3100, 3000, 75, 4);
-  return m;
+std::unique_ptr<SailModel> FirstSail(const testing::SailSetup& s = {}) {
+  return testing::ComputedSail(s);
 }
 
 std::vector<std::string> SplitCrLf(const std::string& text) {
@@ -154,8 +148,7 @@ TEST(Vrml, FirstSailLinesAndBlocks) {
 
 TEST(Vrml, FacesCoverEveryCellOnceWithIndicesInsideThePointList) {
   for (Integer bar : {4, 3, 32}) {
-    auto m = FirstSail();
-    ComputeSail(*m, 6500, 5500, 3100, 3000, 75, bar);
+    auto m = FirstSail({.npanelBar = bar});
     const int n = 2 * bar;
     const Blocks b = Parse(SplitCrLf(VrmlText(*m, static_cast<Integer>(n))));
     const int points = (2 * n + 1) * 41;
@@ -237,10 +230,7 @@ TEST(Vrml, ReadsWithoutWarningInAVrmlReader) {
   const fs::path dir = fs::temp_directory_path() / ("vn6-vrml-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   for (Integer bar : {4, 32}) {
-    auto m = FirstSail();
-    m->layout.Mitre1 = 30;
-    m->layout.Mitre2 = 34;
-    ComputeSail(*m, 6500, 5500, 3100, 3000, 75, bar);
+    auto m = FirstSail({.npanelBar = bar, .mitre1 = 30, .mitre2 = 34});
     const std::string wrl = (dir / "sail.wrl").string();
     WriteVrmlFile(wrl, *m, static_cast<Integer>(2 * bar));
     // It exits 0 even on a file it cannot read: only its messages tell.

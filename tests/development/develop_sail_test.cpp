@@ -13,6 +13,7 @@
 #include "design/compute_sail.h"
 #include "development/development.h"
 #include "develop_test_support.h"
+#include "tests/support/first_sail.h"
 
 namespace vn6 {
 namespace {
@@ -20,44 +21,56 @@ namespace {
 using testing::Mesh3D;
 using testing::Plane;
 
+// A design: the first sail with some of its bars moved.
 struct Design {
   std::string name;
-  Integer luff, leech, foot, girth, footAngleBar, npanelBar;
-  Integer verticalFactor, ellipBar, twistBar, mitre1, mitre2;
+  testing::SailSetup sail;
 };
 
 void PrintTo(const Design& d, std::ostream* os) { *os << d.name; }
 
 const Design kDesigns[] = {
-    {"FirstSail", 6500, 5500, 3100, 3000, 75, 4, 40, 20, 6, 16, 28},
-    {"LongLuffHighTwist", 14000, 11500, 6000, 5400, 60, 6, 50, 35, 40, 20, 30},
-    {"SixPanels", 6500, 5500, 3100, 3000, 75, 3, 40, 20, 6, 16, 28},
-    {"SixtyFourPanels", 6500, 5500, 3100, 3000, 75, 32, 40, 20, 6, 16, 28},
-    {"SixtyFourPanelsBigSail", 30000, 28000, 18000, 17000, 130, 32, 36, 0, 0, 22, 30},
-    {"SeamsHigh", 6500, 5500, 3100, 3000, 47, 4, 55, 0, 0, 15, 20},
-    {"SeamsLow", 6500, 5500, 3100, 3000, 130, 4, 36, 40, 40, 30, 34},
+    {"FirstSail", {}},
+    {"LongLuffHighTwist", {.luff = 14000, .leech = 11500, .foot = 6000, .girth = 5400,
+      .footAngleBar = 60, .npanelBar = 6, .verticalFactor = 50, .twistBar = 40, .ellipBar = 35,
+      .mitre1 = 20, .mitre2 = 30}},
+    {"SixPanels", {.npanelBar = 3}},
+    {"SixtyFourPanels", {.npanelBar = 32}},
+    {"SixtyFourPanelsBigSail", {.luff = 30000, .leech = 28000, .foot = 18000, .girth = 17000,
+      .footAngleBar = 130, .npanelBar = 32, .verticalFactor = 36, .twistBar = 0, .ellipBar = 0,
+      .mitre1 = 22, .mitre2 = 30}},
+    {"SeamsHigh", {.footAngleBar = 47, .verticalFactor = 55, .twistBar = 0, .ellipBar = 0,
+      .mitre1 = 15, .mitre2 = 20}},
+    {"SeamsLow", {.footAngleBar = 130, .verticalFactor = 36, .twistBar = 40, .ellipBar = 40,
+      .mitre1 = 30, .mitre2 = 34}},
     // Long luff, short girth, full twist: an edge of a head panel used to
     // fold back past the centre-line point of its next row.
-    {"FoldedPanel", 10000, 5100, 3000, 1810, 75, 4, 40, 40, 40, 26, 30},
-    {"SmallSail", 900, 700, 500, 520, 90, 5, 45, 10, 10, 18, 26},
-    {"ThirtyTwoPanels", 9000, 8200, 5200, 5000, 100, 16, 38, 30, 20, 22, 32},
+    {"FoldedPanel", {.luff = 10000, .leech = 5100, .foot = 3000, .girth = 1810, .twistBar = 40,
+      .ellipBar = 40, .mitre1 = 26, .mitre2 = 30}},
+    {"SmallSail", {.luff = 900, .leech = 700, .foot = 500, .girth = 520, .footAngleBar = 90,
+      .npanelBar = 5, .verticalFactor = 45, .twistBar = 10, .ellipBar = 10, .mitre1 = 18,
+      .mitre2 = 26}},
+    {"ThirtyTwoPanels", {.luff = 9000, .leech = 8200, .foot = 5200, .girth = 5000,
+      .footAngleBar = 100, .npanelBar = 16, .verticalFactor = 38, .twistBar = 20, .ellipBar = 30,
+      .mitre1 = 22, .mitre2 = 32}},
     // Seam H2 points of the bottom band on either side of a power of two:
     // their difference needs more bits than a Single holds.
-    {"LongFootEightPanels", 19549, 18803, 20000, 13206, 90, 4, 42, 8, 21, 15, 29},
-    {"ShortSixPanels", 5041, 4963, 2760, 1968, 64, 3, 38, 7, 5, 18, 23},
-    {"ShortTwentySixPanels", 3303, 3071, 1710, 1420, 115, 13, 51, 15, 18, 26, 33},
+    {"LongFootEightPanels", {.luff = 19549, .leech = 18803, .foot = 20000, .girth = 13206,
+      .footAngleBar = 90, .verticalFactor = 42, .twistBar = 21, .ellipBar = 8, .mitre1 = 15,
+      .mitre2 = 29}},
+    {"ShortSixPanels", {.luff = 5041, .leech = 4963, .foot = 2760, .girth = 1968,
+      .footAngleBar = 64, .npanelBar = 3, .verticalFactor = 38, .twistBar = 5, .ellipBar = 7,
+      .mitre1 = 18, .mitre2 = 23}},
+    {"ShortTwentySixPanels", {.luff = 3303, .leech = 3071, .foot = 1710, .girth = 1420,
+      .footAngleBar = 115, .npanelBar = 13, .verticalFactor = 51, .twistBar = 18, .ellipBar = 15,
+      .mitre1 = 26, .mitre2 = 33}},
 };
 
 std::unique_ptr<SailModel> Developed(const Design& d, int offset = 0, int bottomPanels = 6) {
-  auto model = MakeSailModel();
-  model->sail.VerticalFactor = d.verticalFactor;
-  model->sail.EllipticityFactor = static_cast<Single>(d.ellipBar / 100.0 - 0.1);
-  model->sail.TwistFactor = static_cast<Single>(d.twistBar / 100.0);
-  model->layout.Mitre1 = d.mitre1;
-  model->layout.Mitre2 = d.mitre2;
-  model->layout.CentralOffset = static_cast<Integer>(offset);
-  model->layout.BottomPanels = static_cast<Integer>(bottomPanels);
-  ComputeSail(*model, d.luff, d.leech, d.foot, d.girth, d.footAngleBar, d.npanelBar);
+  testing::SailSetup s = d.sail;
+  s.centralOffset = static_cast<Integer>(offset);
+  s.bottomPanels = static_cast<Integer>(bottomPanels);
+  auto model = testing::ComputedSail(s);
   DevelopHeadSection(*model);
   EXPECT_EQ(DevelopMiddleSection(*model), BandOutcome::Developed);
   EXPECT_EQ(DevelopBottomSection(*model), BandOutcome::Developed);
@@ -232,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(Designs, SailDevelopmentTest, ::testing::ValuesIn(kDesi
 TEST(SailDevelopment, SymmetricSailDevelopsAsAMirrorImage) {
   for (const Integer npanel : {Integer{3}, Integer{4}, Integer{32}}) {
     SCOPED_TRACE(npanel);
-    auto model = Developed({"Symmetric", 7000, 7000, 3500, 3300, 90, npanel, 45, 30, 0, 18, 29});
+    auto model = Developed({"Symmetric",
+                            {.luff = 7000, .leech = 7000, .foot = 3500, .girth = 3300,
+                             .footAngleBar = 90, .npanelBar = npanel, .verticalFactor = 45,
+                             .twistBar = 0, .ellipBar = 30, .mitre1 = 18, .mitre2 = 29}});
     const Development& d = model->dev;
     const int n = model->layout.HeadPanels;
     for (int i = 1; i <= n; ++i) {
@@ -317,8 +333,7 @@ TEST(SailDevelopment, SmallerSailAfterALargerOneLeavesNothingBehind) {
   auto model = Developed(kDesigns[3], 2, 30);  // N = 64
   const Design& small = kDesigns[2];           // N = 6
   model->layout.BottomPanels = 3;
-  ComputeSail(*model, small.luff, small.leech, small.foot, small.girth, small.footAngleBar,
-              small.npanelBar);
+  testing::ComputeBars(*model, small.sail);
   DevelopHeadSection(*model);
   ASSERT_EQ(DevelopMiddleSection(*model), BandOutcome::Developed);
   ASSERT_EQ(DevelopBottomSection(*model), BandOutcome::Developed);

@@ -9,6 +9,7 @@
 #include "development/development.h"
 #include "development/layup_drawing.h"
 #include "layup_fixture.h"
+#include "tests/support/first_sail.h"
 
 namespace vn6 {
 namespace {
@@ -256,17 +257,8 @@ TEST(LayupDrawing, ASailNeverDevelopedStopsWithAnError) {
 }
 
 TEST(LayupDrawing, ARealSailDrawsInsideItsFrame) {
-  auto model = MakeSailModel();
+  auto model = testing::DevelopedSail({.centralOffset = 1});
   SailModel& m = *model;
-  m.layout = {16, 28, 8, 1, 6};
-  m.sail.TwistFactor = 0.06f;
-  m.sail.EllipticityFactor = 0.1f;
-  m.sail.VerticalFactor = 40;
-  ComputeSail(m, 6500, 5500, 3100, 3000, 75, 4);
-  DevelopHeadSection(m);
-  ASSERT_EQ(DevelopMiddleSection(m), BandOutcome::Developed);
-  ASSERT_EQ(DevelopBottomSection(m), BandOutcome::Developed);
-  ApplyCentralOffset(m);
   RecordingCanvas c = LayupPicture();
   FitLayupDrawing(m, c, m.frame.OriginX, m.frame.OriginY, m.frame.DrawScale);
   SegH1Array seg;

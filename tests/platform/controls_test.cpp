@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "base/errors.h"
 #include "test_forms.h"
+#include "tests/support/scroll_bar_parts.h"
 
 namespace vn6::testing {
 namespace {
@@ -102,21 +102,9 @@ TEST_F(ControlsTest, MinAboveMaxShowsMinAtTheTopAndStepsTowardTheEndClicked) {
   std::vector<int> seen;
   bar.onChange = [&] { seen.push_back(bar.Value()); };
   QScrollBar* qbar = Bar(bar);
-  QStyleOptionSlider opt;
-  opt.initFrom(qbar);
-  opt.orientation = Qt::Vertical;
-  opt.minimum = qbar->minimum();
-  opt.maximum = qbar->maximum();
-  opt.sliderPosition = qbar->sliderPosition();
-  opt.sliderValue = qbar->value();
-  opt.singleStep = qbar->singleStep();
-  opt.pageStep = qbar->pageStep();
-  opt.upsideDown = qbar->invertedAppearance();
-  opt.rect = qbar->rect();
-  QStyle* style = qbar->style();
-  const QRect up = style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubLine, qbar);
-  const QRect down = style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, qbar);
-  const QRect thumb = style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, qbar);
+  const QRect up = ScrollBarPart(qbar, QStyle::SC_ScrollBarSubLine);
+  const QRect down = ScrollBarPart(qbar, QStyle::SC_ScrollBarAddLine);
+  const QRect thumb = ScrollBarPart(qbar, QStyle::SC_ScrollBarSlider);
   // Near the bottom end: 6 of 30..3.
   EXPECT_GT(thumb.center().y(), qbar->height() / 2);
   QTest::mouseClick(qbar, Qt::LeftButton, Qt::NoModifier, up.center());      // up arrow: toward Min

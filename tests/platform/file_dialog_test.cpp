@@ -8,6 +8,8 @@
 #include <QFileSystemModel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -214,28 +216,27 @@ TEST(DialogStartFolder, TheLastChoiceInAnyDialogElseTheCurrentFolder) {
 }
 
 // French chosen: the program's own texts and Qt's own buttons in French; the
-// titles that are fixed texts keep them.
+// titles that are fixed texts keep them. The PDF dialog is the printer's,
+// with its own title and filter.
 TEST(DialogLanguage, FrenchOwnTextsAndToolkitButtons) {
   QtServices services;
   struct Case {
     Integer language;
     FileDialog* dialog;
-    const char* title;
+    const char* title;  // none: the printer's
     const char* filter;
     QString shownTitle, shownFilter, cancel;
   };
   const Case cases[] = {
-      {0, &services.PdfDialog(), "Print to PDF file", "PDF files|*.pdf", "Imprimer dans un fichier PDF",
+      {0, &services.PdfDialog(), nullptr, nullptr, "Imprimer dans un fichier PDF",
        "Fichiers PDF (*.pdf)", "Annuler"},
       {0, &services.CMDialog1(), "Vantrel6  : Save data file", "VANTREL Files|*.vn6",
        "Vantrel6  : Save data file", "VANTREL Files (*.vn6)", "Annuler"},
-      {1, &services.PdfDialog(), "Print to PDF file", "PDF files|*.pdf", "Print to PDF file",
+      {1, &services.PdfDialog(), nullptr, nullptr, "Print to PDF file",
        "PDF files (*.pdf)", "Cancel"},
   };
   for (const Case& c : cases) {
     services.SetLanguage(c.language);
-    c.dialog->SetDialogTitle(c.title);
-    c.dialog->SetFilter(c.filter);
     c.dialog->SetInitDir(QDir::tempPath().toStdString());
     QString title, filters, cancel;
     CloseWith([&](QFileDialog* d) {
@@ -245,10 +246,64 @@ TEST(DialogLanguage, FrenchOwnTextsAndToolkitButtons) {
         if (QPushButton* b = box->button(QDialogButtonBox::Cancel)) cancel = b->text();
       d->reject();
     });
-    c.dialog->SetAction(2);
+    if (c.title) {
+      c.dialog->SetDialogTitle(c.title);
+      c.dialog->SetFilter(c.filter);
+      c.dialog->SetAction(2);
+    } else {
+      EXPECT_EQ(AskPdfPrinter(*c.dialog, {"SAIL", {"head"}, c.language}), nullptr);
+    }
     EXPECT_EQ(title.toStdString(), c.shownTitle.toStdString());
     EXPECT_EQ(filters.toStdString(), c.shownFilter.toStdString());
     EXPECT_EQ(cancel.toStdString(), c.cancel.toStdString()) << "Qt's own translations (qt6-translations-l10n) for language " << c.language;
+  }
+}
+
+// The size and date columns follow the chosen language, through the dialog's
+// own locale: the process's locale, which the program's number texts follow,
+// stays as it was.
+TEST(DialogLanguage, SizesAndDatesReadInTheLanguageChosen) {
+  QtServices services;
+  QTemporaryDir dir;
+  const QString sail = QDir(dir.path()).filePath("sail.vn6");
+  std::ofstream(sail.toStdString()) << "fourteen bytes";
+  const QLocale french(QLocale::French, QLocale::France);
+  const QLocale processBefore;
+  struct Case {
+    Integer language;
+    QString size;
+  };
+  for (const Case& c : {Case{0, "14 octets"}, Case{1, QLocale::system().formattedDataSize(14)}}) {
+    services.SetLanguage(c.language);
+    services.CMDialog1().SetInitDir(dir.path().toStdString());
+    QString size, date, dialogLocale;
+    CloseWith([&](QFileDialog* d) {
+      auto* view = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+      if (view) {
+        const QAbstractItemModel* model = view->model();
+        auto row = [&]() -> QModelIndex {
+          for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+            const QModelIndex name = model->index(r, 0, view->rootIndex());
+            if (name.data().toString() == QLatin1String("sail.vn6")) return name;
+          }
+          return {};
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row().isValid() && !row().siblingAtColumn(1).data().toString().isEmpty(); }, 5000));
+        size = row().siblingAtColumn(1).data().toString();
+        date = row().siblingAtColumn(3).data().toString();
+      }
+      dialogLocale = d->locale().name();
+      d->reject();
+    });
+    services.CMDialog1().SetAction(2);
+    EXPECT_EQ(size.toStdString(), c.size.toStdString()) << "language " << c.language;
+    const QDateTime modified = QFileInfo(sail).lastModified();
+    const QLocale shown = c.language == 0 ? french : QLocale::system();
+    EXPECT_EQ(date.toStdString(), shown.toString(modified, QLocale::ShortFormat).toStdString()) << "language " << c.language;
+    if (c.language == 0) {
+      EXPECT_EQ(dialogLocale.toStdString(), "fr_FR");
+    }
+    EXPECT_EQ(QLocale(), processBefore);
   }
 }
 

@@ -147,9 +147,9 @@ TEST_F(PrinterTest, ANameThatCannotBeWrittenIsRefusedBeforeTheFirstJob) {
     std::string base = "S";  // of the head's and the bottom's names
   };
   const Case cases[] = {
-      {"a device", Make::Nothing, "/dev/full", kNotARegularFileText},
-      {"a FIFO", Make::Fifo, "S-middle.pdf", kNotARegularFileText},
-      {"a folder", Make::Folder, "S-middle.pdf", kNotARegularFileText},
+      {"a device", Make::Nothing, "/dev/full", std::string(kNotARegularFileText)},
+      {"a FIFO", Make::Fifo, "S-middle.pdf", std::string(kNotARegularFileText)},
+      {"a folder", Make::Folder, "S-middle.pdf", std::string(kNotARegularFileText)},
       {"a missing folder", Make::Nothing, "no/such/folder/S-middle.pdf", "No such file or directory"},
       // The jobs beside a 245-character name: the head's name fits, the middle's does not.
       {"a name too long", Make::Nothing, std::string(245, 'S') + "-middle.pdf", "File name too long",

@@ -6,6 +6,7 @@
 #include "development/development.h"
 #include "plotter/panel.h"
 #include "tests/development/develop_test_support.h"
+#include "tests/plotter/build_fixture.h"
 
 namespace vn6 {
 namespace {
@@ -36,7 +37,7 @@ TEST_P(BuildBits, CurvedSailToTheBit) {
   ASSERT_EQ(DevelopBottomSection(*model), BandOutcome::Developed);
   ApplyCentralOffset(*model);
   const BuiltPanel panel = BuildPanel(pin.group, pin.i, *model, 6);
-  ASSERT_EQ(panel.name, pin.name);
+  ASSERT_EQ(testing::SlotName(*model, 6, pin.group, pin.i), pin.name);
   const PlotPoint p = pin.cut < 0 ? panel.label : panel.cut.at(pin.cut);
   EXPECT_EQ(p.x, pin.x);
   EXPECT_EQ(p.y, pin.y);

@@ -32,7 +32,7 @@ bool IsMiddleCentre(PanelGroup g) { return IsMiddle(g) && g != PanelGroup::Middl
 
 std::vector<std::string> Names(const SailModel& model, Integer n) {
   std::vector<std::string> out;
-  for (const PanelRef& r : WritingOrder(model, n)) out.push_back(BuildPanel(r.group, r.i, model, n).name);
+  for (const PanelRef& r : WritingOrder(model, n)) out.push_back(testing::SlotName(model, n, r.group, r.i));
   return out;
 }
 
@@ -137,7 +137,7 @@ std::size_t CutCount(const PanelRef& r, const SailModel& m) {
 }
 
 void CheckPanel(const PanelRef& r, const BuiltPanel& p, const SailModel& m, Integer n) {
-  SCOPED_TRACE(p.name);
+  SCOPED_TRACE(testing::SlotName(m, n, r.group, r.i));
   ASSERT_EQ(p.cut.size(), CutCount(r, m));
   const bool lastTack = r.group == PanelGroup::TackFoot && r.i == m.layout.BottomPanels;
   // Closed by repetition, or (the last tack panel) by its own first and last corner.
@@ -242,7 +242,7 @@ TEST_P(BuildWideHorizontalSeam, CornersStayByTheirPanel) {
   for (const PanelRef& r : WritingOrder(*model, n)) {
     if (!IsMiddle(r.group)) continue;
     const BuiltPanel p = BuildPanel(r.group, r.i, *model, n);
-    SCOPED_TRACE(p.name);
+    SCOPED_TRACE(testing::SlotName(*model, n, r.group, r.i));
     // The sewing list runs once around the panel; cut point k belongs to
     // outline corner P(k + 1).
     const std::vector<PlotPoint>& outline = p.sewing;
@@ -388,7 +388,8 @@ TEST(BuildGroups, HorizontalSeamWidthOnlyEntersTheMiddlePieces) {
   auto b = DevelopedSail({.centralOffset = 1, .horizontalSeam = 40});
   for (const PanelRef& r : WritingOrder(*a, 8)) {
     const BuiltPanel pa = BuildPanel(r.group, r.i, *a, 8), pb = BuildPanel(r.group, r.i, *b, 8);
-    EXPECT_EQ(pa.sewing == pb.sewing && pa.cut == pb.cut, !IsMiddle(r.group)) << pa.name;
+    EXPECT_EQ(pa.sewing == pb.sewing && pa.cut == pb.cut, !IsMiddle(r.group))
+        << testing::SlotName(*a, 8, r.group, r.i);
   }
 }
 
@@ -398,7 +399,8 @@ TEST(BuildGroups, EqualSeamWidthsLeaveTheFirstPass) {
   for (const PanelRef& r : WritingOrder(*model, 8)) {
     if (!IsMiddle(r.group)) continue;
     const BuiltPanel p = BuildPanel(r.group, r.i, *model, 8);
-    EXPECT_NEAR(EdgeAllowance(p.cut, p.sewing[0], p.sewing[1]), 20, 0.01) << p.name;
+    EXPECT_NEAR(EdgeAllowance(p.cut, p.sewing[0], p.sewing[1]), 20, 0.01)
+        << testing::SlotName(*model, 8, r.group, r.i);
   }
 }
 
@@ -429,7 +431,7 @@ TEST(BuildGroups, CornerCentrePiecesKeepTheirUnmovedCorners) {
     auto model = DevelopedSail({.centralOffset = c});
     for (PanelGroup g : {PanelGroup::TackFanCentre, PanelGroup::ClewFanCentre}) {
       const BuiltPanel p = BuildPanel(g, 0, *model, 8);
-      SCOPED_TRACE(::testing::Message() << p.name << " offset " << c);
+      SCOPED_TRACE(::testing::Message() << testing::SlotName(*model, 8, g, 0) << " offset " << c);
       ASSERT_EQ(p.cut.size(), 6u);
       EXPECT_EQ(p.cut[4], p.sewing.back());  // Q5 is the corner P5 = P1
       const bool tackOffset1 = g == PanelGroup::TackFanCentre && c == 1;

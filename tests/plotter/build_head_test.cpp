@@ -34,7 +34,7 @@ void CheckHeadGroups(const SailModel& model) {
     for (int i = 1; i <= n; i += 2) {
       SCOPED_TRACE(::testing::Message() << (leech ? "hdle " : "hdlu ") << i);
       const BuiltPanel p = BuildPanel(group, i, model, n);
-      EXPECT_EQ(p.name, Name(leech ? "hdle" : "hdlu", i / 2 + 1));
+      EXPECT_EQ(testing::SlotName(model, n, group, i), Name(leech ? "hdle" : "hdlu", i / 2 + 1));
       ASSERT_EQ(p.sewing.size(), static_cast<std::size_t>(m + 1));
       ASSERT_EQ(p.cut.size(), static_cast<std::size_t>(2 * m + 6));
       EXPECT_EQ(p.cut.front(), p.cut.back());
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Sails, BuildHeadGroups,
 TEST(BuildHeadPanels, FirstSailCountsAtMitre16) {
   auto model = DevelopedSail({});
   const BuiltPanel p = BuildPanel(PanelGroup::HeadLuff, 1, *model, 8);
-  EXPECT_EQ(p.name, "hdlu01");
+  EXPECT_EQ(testing::SlotName(*model, 8, PanelGroup::HeadLuff, 1), "hdlu01");
   EXPECT_EQ(p.sewing.size(), 17u);
   EXPECT_EQ(p.cut.size(), 38u);
   // The last point before the closure is the head moved by the seam width.
@@ -130,7 +130,7 @@ TEST(BuildHeadPanels, NeighboursShareTheirRadialSeamLength) {
   for (std::size_t k = 0; k + 1 < byMeridian.size(); ++k)
     EXPECT_NEAR(testing::PolylineLength(byMeridian[k].sewing),
                 testing::PolylineLength(minusEdge(byMeridian[k + 1])), 0.5)
-        << byMeridian[k].name;
+        << k;
 }
 
 TEST(BuildHeadPanels, FaultsRaiseRuntimeErrors) {

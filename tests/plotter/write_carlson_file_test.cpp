@@ -167,7 +167,7 @@ TEST(CarlsonFile, UnwritableFolderIsReportedNotSuccess) {
     EXPECT_FALSE(F_plot(*model, target, 8, '.', testing::FailureRecorder(reports)));
     ASSERT_EQ(reports.size(), 1u) << target;
     EXPECT_EQ(reports[0].fileName, target.string());
-    EXPECT_FALSE(reports[0].text.empty());
+    EXPECT_FALSE(reports[0].text.English().empty());
     EXPECT_FALSE(std::filesystem::exists(target));
   }
 }
@@ -185,7 +185,7 @@ TEST(CarlsonFile, FullDiskKeepsTheOldFile) {
   EXPECT_FALSE(F_plot(*model, file, 8, '.', testing::FailureRecorder(reports)));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].fileName, file.string());
-  EXPECT_EQ(reports[0].text, FileError(ENOSPC).Description());
+  EXPECT_EQ(reports[0].text.English(), FileError(ENOSPC).Description());
   EXPECT_EQ(testing::ReadBytes(file), good);
   EXPECT_TRUE(testing::TemporaryFiles(fs.path()).empty());
 }
@@ -205,9 +205,9 @@ TEST(CarlsonFile, ATemporaryFileThatCannotBeRemovedIsReported) {
   ASSERT_EQ(reports.size(), 1u);
   const std::vector<std::string> left = testing::TemporaryFiles(dir.path());
   ASSERT_EQ(left.size(), 1u);
-  EXPECT_NE(reports[0].text.find("the temporary file " + left[0] + " could not be removed"),
+  EXPECT_NE(reports[0].text.English().find("the temporary file " + left[0] + " could not be removed"),
             std::string::npos)
-      << reports[0].text;
+      << reports[0].text.English();
   EXPECT_EQ(testing::ReadBytes(file), good);
 }
 
@@ -218,7 +218,7 @@ TEST(CarlsonFile, BuildFailureWritesNoFile) {
   std::vector<testing::Reported> reports;
   EXPECT_FALSE(F_plot(*model, dir / "bad.vp6", 8, '.', testing::FailureRecorder(reports)));
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].text, StandardErrorText(kErrSubscript));
+  EXPECT_EQ(reports[0].text.English(), StandardErrorText(kErrSubscript));
   // Nothing of the file, not even its header, and no temporary file.
   EXPECT_FALSE(std::filesystem::exists(dir / "bad.vp6"));
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));

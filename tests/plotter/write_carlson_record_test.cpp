@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/errors.h"
+#include "base/print_surface.h"
 #include "plotter/carlson_file.h"
 #include "write_helpers.h"
 
@@ -36,6 +37,18 @@ TEST(CarlsonRecord, DecimalSymbolAsGiven) {
   TextOutput out;
   WritePanelRecord(out, "hdle02", {100, 100}, std::vector<PlotPoint>{{12.5f, 3.25f}}, {}, ',');
   EXPECT_NE(out.text().find("\r\n12,50         3,25 \r\n"), std::string::npos);
+}
+
+// However wide x is, y starts at the next print zone, as a Print line puts it.
+TEST(CarlsonRecord, WideCoordinatesMoveToTheNextZone) {
+  for (float x : {1234567.0f, 123456789.0f, 1234567890.0f, -1234567890.0f, -1e20f, 3e38f}) {
+    TextOutput out;
+    WritePanelRecord(out, "hdlu01", {100, 100}, std::vector<PlotPoint>{{x, -7.5f}}, {}, ',');
+    const std::string line = PrintItemsText(
+        {Text(FormatPattern(x, "0.00 ", ',')), Zone(), Text(FormatPattern(-7.5f, "0.00 ", ','))},
+        "\r\n");
+    EXPECT_NE(out.text().find("\r\n" + line), std::string::npos) << line;
+  }
 }
 
 TEST(CarlsonRecord, NonFiniteWritesNothing) {

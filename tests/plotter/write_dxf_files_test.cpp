@@ -143,7 +143,7 @@ TEST(DxfFiles, ATargetThatIsNoFileChangesNothing) {
     const std::vector<testing::Reported> reports = SaveDxf(*set.newer, dir.path());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].fileName, name);
-    EXPECT_EQ(reports[0].text, kNotARegularFileText);
+    EXPECT_EQ(reports[0].text.English(), kNotARegularFileText);
     EXPECT_EQ(testing::Snapshot(dir.path()), before);
   }
 }
@@ -157,7 +157,7 @@ TEST(DxfFiles, AFullDiskLeavesTheFolderAsItWas) {
   const auto before = testing::Snapshot(small.path());
   const std::vector<testing::Reported> reports = SaveDxf(*set.newer, small.path());
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].text, FileError(ENOSPC).Description());
+  EXPECT_EQ(reports[0].text.English(), FileError(ENOSPC).Description());
   EXPECT_TRUE(IsPanelFileName(reports[0].fileName)) << reports[0].fileName;
   EXPECT_EQ(testing::Snapshot(small.path()), before);
 }
@@ -220,7 +220,7 @@ TEST(DxfFiles, AFailureAtEachStep) {
     const auto before = testing::Snapshot(dir.path());
     const std::vector<testing::Reported> reports = SaveDxf(*set.newer, dir.path(), FailingCall(c.call, c.at, c.error));
     ASSERT_EQ(reports.size(), 1u);
-    const std::string& text = reports[0].text;
+    const std::string text = reports[0].text.English();
     const std::string reason = FileError(c.error).Description();
     const auto after = testing::Snapshot(dir.path());
     EXPECT_TRUE(testing::TemporaryFiles(dir.path()).empty());
@@ -229,6 +229,9 @@ TEST(DxfFiles, AFailureAtEachStep) {
       EXPECT_EQ(reports[0].fileName, names[5]);
       EXPECT_EQ(text, reason + "; the new files up to " + names[4] + " are in place, those from " +
                           names[5] + " on are not: the folder holds part of each save");
+      EXPECT_EQ(reports[0].text.In(0), "Opération non permise ; les nouveaux fichiers jusqu'à " + names[4] +
+                                           " sont en place, ceux à partir de " + names[5] +
+                                           " non : le dossier mêle les deux enregistrements");
       for (std::size_t k = 0; k < names.size(); ++k) {
         const auto& expected = k < 5 ? newBytes : before;
         EXPECT_EQ(after.at(names[k]), expected.at(names[k])) << names[k];
@@ -276,7 +279,9 @@ TEST(DxfFiles, AFolderMovedDuringTheSave) {
   const std::vector<testing::Reported> reports = SaveDxf(*set.newer, folder, calls);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].fileName, folder.string());
-  EXPECT_EQ(reports[0].text, "The folder " + folder.string() + " was moved or removed during the save");
+  EXPECT_EQ(reports[0].text.English(), "The folder " + folder.string() + " was moved or removed during the save");
+  EXPECT_EQ(reports[0].text.In(0),
+            "Le dossier " + folder.string() + " a été déplacé ou supprimé pendant l'enregistrement");
   EXPECT_FALSE(fs::exists(folder));
   EXPECT_EQ(testing::Snapshot(moved), before);
 }
@@ -290,7 +295,7 @@ TEST(DxfFiles, AFolderThatIsNoneIsOneReport) {
     const std::vector<testing::Reported> reports = SaveDxf(*model, folder);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].fileName, folder.string());
-    EXPECT_EQ(reports[0].text, FileError(error).Description());
+    EXPECT_EQ(reports[0].text.English(), FileError(error).Description());
   }
   EXPECT_EQ(FilesIn(dir.path()), std::set<std::string>{"plain"});
 }

@@ -1,7 +1,11 @@
 // DXF record writers: every line byte for byte, and the coordinate text.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <clocale>
 #include <locale>
 #include <sstream>
@@ -33,6 +37,31 @@ TEST(DxfNumber, BlankBeforeNonNegativeAndFourDecimals) {
   EXPECT_EQ(DXFNumber(0), " 0.0000 ");
   EXPECT_EQ(DXFNumber(-7), "-7.0000 ");
   EXPECT_EQ(DXFNumber(0).size(), 8u);
+}
+
+// The buffer writer and the text are the coordinate pattern with its blank,
+// for any Single; a vertex record carries both its layer and its coordinates
+// in those texts.
+TEST(DxfNumber, WriterAndRecordsMatchThePattern) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> mm(-20000.0f, 20000.0f);
+  for (int k = 0; k < 20000; ++k) {
+    float v = k % 2 ? mm(rng) : std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+    if (!std::isfinite(v)) v = -0.0f;
+    const std::string pattern = FormatPattern(v, "0.0000 ", '.');
+    const std::string expected = v >= 0 ? " " + pattern : pattern;
+    char buf[kDXFNumberSize];
+    ASSERT_EQ(std::string(buf, WriteDXFNumber(buf, v)), expected) << v;
+    ASSERT_EQ(DXFNumber(v), expected) << v;
+  }
+  for (int layer = -32768; layer <= 32767; layer += 7) {
+    TextOutput out;
+    const float x = static_cast<float>(layer) / 8;
+    DXFVertex(out, static_cast<Integer>(layer), 1, x, -x, 0.5f);
+    ASSERT_EQ(out.text(), Lines({"  0", "VERTEX", "  8", FormatPattern(Double(layer), "0", '.').c_str(),
+                                 " 70", "     32", " 10", DXFNumber(x).c_str(), " 20",
+                                 DXFNumber(-x).c_str(), " 30", " 0.5000 "}));
+  }
 }
 
 TEST(DxfNumber, NonFiniteIsAnErrorNotText) {

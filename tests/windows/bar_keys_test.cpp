@@ -1,82 +1,110 @@
 // The keyboard on the windows' scroll bars: every key moves the value the way
-// the arrow or trough on its side does, Home and End go to Min and Max, on the
-// bar whose Min lies above its Max too.
+// the arrow or trough at its end does, on either orientation: Left, Up, Page Up
+// and Home toward the left or top end (Min), Right, Down, Page Down and End
+// toward the other (Max), on the bar whose Min lies above its Max too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "editor_fixture.h"
+#include "tests/support/scroll_bar_parts.h"
 
 namespace vn6::testing {
 namespace {
 
-QScrollBar* QtBarOf(const char* window, const char* bar) {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == QLatin1String(window)) return top->findChild<QScrollBar*>(QLatin1String(bar));
-  return nullptr;
-}
-
-struct KeyStep {
-  Qt::Key key;
-  int value;  // the bar's Value after the key
-};
-
-struct BarKeys {
+struct BarCase {
   const char* window;
   const char* bar;
   int start;
-  std::vector<KeyStep> steps;
 };
 
-void PrintTo(const BarKeys& c, std::ostream* os) { *os << c.window << "." << c.bar; }
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.window << "." << c.bar << " at " << c.start; }
 
-class BarKeysTest : public ProgramFixture, public ::testing::WithParamInterface<BarKeys> {};
+struct KeyEnd {
+  Qt::Key key;
+  const char* name;
+  QStyle::SubControl part;  // the arrow or trough at the key's end
+  int towardMax;            // -1 toward Min, +1 toward Max
+  bool large;               // the trough's step
+};
 
-TEST_P(BarKeysTest, KeysFollowTheArrows) {
-  const BarKeys& c = GetParam();
+constexpr KeyEnd kKeys[] = {
+    {Qt::Key_Left, "Left", QStyle::SC_ScrollBarSubLine, -1, false},
+    {Qt::Key_Up, "Up", QStyle::SC_ScrollBarSubLine, -1, false},
+    {Qt::Key_PageUp, "PageUp", QStyle::SC_ScrollBarSubPage, -1, true},
+    {Qt::Key_Home, "Home", QStyle::SC_None, -1, false},
+    {Qt::Key_Right, "Right", QStyle::SC_ScrollBarAddLine, +1, false},
+    {Qt::Key_Down, "Down", QStyle::SC_ScrollBarAddLine, +1, false},
+    {Qt::Key_PageDown, "PageDown", QStyle::SC_ScrollBarAddPage, +1, true},
+    {Qt::Key_End, "End", QStyle::SC_None, +1, false},
+};
+
+class BarKeysTest : public ProgramFixture, public ::testing::WithParamInterface<BarCase> {
+ protected:
+  ScrollBar& Bar(const BarCase& c) {
+    const std::string name = c.bar;
+    if (std::string(c.window) == "layup1")
+      return name == "HScroll1" ? static_cast<ScrollBar&>(program().layup1().HScroll1())
+                                : program().layup1().VScroll1();
+    Create1& e = editor();
+    for (ScrollBar* b : {static_cast<ScrollBar*>(&e.LluffScroll), static_cast<ScrollBar*>(&e.HScroll4),
+                         static_cast<ScrollBar*>(&e.HScroll1), static_cast<ScrollBar*>(&e.TwistScroll),
+                         static_cast<ScrollBar*>(&e.Npanv2Scroll)})
+      if (b->Name() == name) return *b;
+    throw std::logic_error("no bar " + name);
+  }
+};
+
+TEST_P(BarKeysTest, EveryKeyGoesAsTheArrowOrTroughAtItsEnd) {
+  const BarCase& c = GetParam();
   OpenEditor().Develop.Press();  // both windows shown
-  ScrollBar* bar = nullptr;
-  if (std::string(c.window) == "create1")
-    bar = std::string(c.bar) == "TwistScroll" ? static_cast<ScrollBar*>(&editor().TwistScroll)
-                                              : &editor().LluffScroll;
-  else
-    bar = std::string(c.bar) == "HScroll1" ? static_cast<ScrollBar*>(&program().layup1().HScroll1())
-                                           : &program().layup1().VScroll1();
-  bar->SetValue(c.start);
-  bar->SetFocus();
-  QScrollBar* widget = QtBarOf(c.window, c.bar);
-  ASSERT_NE(widget, nullptr);
-  for (const KeyStep& step : c.steps) {
-    QTest::keyClick(widget, step.key);
-    EXPECT_EQ(bar->Value(), step.value) << c.bar << " after key " << QTest::toString(step.key);
+  ScrollBar& bar = Bar(c);
+  auto* widget = static_cast<QScrollBar*>(Widget(bar));
+  const int lo = std::min(bar.Min(), bar.Max()), hi = std::max(bar.Min(), bar.Max());
+  const int sign = bar.Min() <= bar.Max() ? 1 : -1;  // +1: Max lies above Min
+  for (const KeyEnd& k : kKeys) {
+    const std::string key = k.name;
+    int expected = k.towardMax > 0 ? bar.Max() : bar.Min();
+    if (k.part != QStyle::SC_None) {
+      const int step = k.large ? bar.LargeChange() : bar.SmallChange();
+      expected = std::clamp(c.start + k.towardMax * sign * step, lo, hi);
+      // The arrow or trough at that end, clicked, gives the same.
+      bar.SetValue(c.start);
+      bar.SetFocus();
+      const QRect part = ScrollBarPart(widget, k.part);
+      if (!part.isEmpty()) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, part.center());
+        EXPECT_EQ(bar.Value(), expected) << "a click for " << key;
+      }
+    }
+    bar.SetValue(c.start);
+    bar.SetFocus();
+    QTest::keyClick(widget, k.key);
+    EXPECT_EQ(bar.Value(), expected) << key;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, BarKeysTest,
     ::testing::Values(
-        // Twist: 0 .. 40, steps 1 and 5, left to right.
-        BarKeys{"create1", "TwistScroll", 9,
-                {{Qt::Key_Right, 10}, {Qt::Key_Right, 11}, {Qt::Key_Left, 10}, {Qt::Key_PageUp, 15},
-                 {Qt::Key_PageDown, 10}, {Qt::Key_Home, 0}, {Qt::Key_End, 40}}},
         // Luff: 500 at the top .. 32000 at the bottom, steps 10 and 100.
-        BarKeys{"create1", "LluffScroll", 6500,
-                {{Qt::Key_Down, 6510}, {Qt::Key_Up, 6500}, {Qt::Key_PageDown, 6600}, {Qt::Key_PageUp, 6500},
-                 {Qt::Key_End, 32000}, {Qt::Key_Home, 500}}},
-        // Central offset: 0 .. 2, steps 1 and 1.
-        BarKeys{"layup1", "HScroll1", 0,
-                {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_PageDown, 0},
-                 {Qt::Key_PageUp, 1}, {Qt::Key_End, 2}, {Qt::Key_Home, 0}}},
+        BarCase{"create1", "LluffScroll", 7080},
+        // Vertical factor 36 .. 55, steps 1 and 5, at its Max end; twist in the middle.
+        BarCase{"create1", "HScroll1", 55}, BarCase{"create1", "TwistScroll", 9},
+        BarCase{"create1", "HScroll4", 75}, BarCase{"create1", "Npanv2Scroll", 6},
+        // Central offset: 0 .. 2, steps 1 and 1, from either end and the middle.
+        BarCase{"layup1", "HScroll1", 0}, BarCase{"layup1", "HScroll1", 1},
         // Bottom panels: Min 30 at the top, Max 3 at the bottom, steps 1 and 4.
-        BarKeys{"layup1", "VScroll1", 6,
-                {{Qt::Key_Up, 7}, {Qt::Key_Down, 6}, {Qt::Key_PageUp, 10}, {Qt::Key_PageDown, 6},
-                 {Qt::Key_Down, 5}, {Qt::Key_Home, 30}, {Qt::Key_End, 3}}}),
-    [](const auto& info) { return std::string(info.param.window) + "_" + info.param.bar; });
+        BarCase{"layup1", "VScroll1", 6}, BarCase{"layup1", "VScroll1", 30}),
+    [](const auto& info) {
+      return std::string(info.param.window) + "_" + info.param.bar + "_" + std::to_string(info.param.start);
+    });
 
 }  // namespace
 }  // namespace vn6::testing

@@ -92,6 +92,19 @@ TEST_F(ClothDialog, LayoutAndDesignedTexts) {
   EXPECT_TRUE(d.Done1.FontBold());
 }
 
+// The designed area is the inside of the window, and no resize shrinks it.
+TEST_F(ClothDialog, KeepsItsDesignedInsideWhole) {
+  Cloth1& d = dialog();
+  d.Show();
+  QMainWindow* w = Window(d);
+  const QSize inside = w->centralWidget()->size();
+  w->resize(10, 10);
+  QApplication::processEvents();
+  EXPECT_EQ(w->centralWidget()->size(), inside);
+  for (const Control* c : d.Controls())
+    EXPECT_TRUE(w->centralWidget()->rect().contains(Widget(*c)->geometry())) << c->ObjectName();
+}
+
 TEST_F(ClothDialog, ActivationFillsTheBoxesAndFocusesDone) {
   cloth().RadialSeamWidth = 30;  // as a data file may leave it
   cloth().HorizontalSeamWidth = 25;

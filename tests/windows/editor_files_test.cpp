@@ -232,7 +232,7 @@ TEST_F(EditorFiles, ATitleTooShortToCut) {
   ASSERT_EQ(services().messages().size(), 1u);
   EXPECT_EQ(services().messages()[0].title, "Create fsave_data");
   EXPECT_FALSE(fs::exists(File("ab")));
-  EXPECT_EQ(model().sail.SailFileName, "AB");  // the upper-case title, uncut
+  EXPECT_EQ(model().sail.SailFileName, "NEW_SPI");  // no file, no new name
 
   services().ClearMessages();
   model().sail.SailFileName = "NEW_SPI";
@@ -247,7 +247,7 @@ TEST_F(EditorFiles, ATitleTooShortToCut) {
   ASSERT_EQ(services().messages().size(), 1u);
   EXPECT_EQ(services().messages()[0].title, "Create fsave_VRML");
   EXPECT_FALSE(fs::exists(File("ef")));
-  EXPECT_EQ(model().sail.SailFileName, "EF");
+  EXPECT_EQ(model().sail.SailFileName, "NEW_SPI");  // the name box's, committed first
 }
 
 TEST_F(EditorFiles, ControlCharactersOfATitleNeverBreakTheFilesLines) {

@@ -86,23 +86,23 @@ TEST_F(EditorRefresh, FrenchAtTheNextActivation) {
   menu1().Show();
   menu1().Option1(0).SetValue(true);
   e.Show();
-  EXPECT_EQ(e.Caption(), "Vantrel6   G\xC3\xA9om\xC3\xA9trie d'un nouveau spinnaker ");
+  EXPECT_EQ(e.Caption(), "Vantrel6   Géométrie d'un nouveau spinnaker ");
   EXPECT_EQ(e.Label10.Caption(), LocaleDecimals("Creux bordure: 19.7%\nCreux milieu   : 22.7%"));
   EXPECT_EQ(e.Label13.Caption(), "Couture H1 : 40 %");
   EXPECT_EQ(e.Label14.Caption(), "Couture H2 : 70 %");
-  EXPECT_EQ(e.Label15.Caption(), "Panneaux t\xC3\xAAte : 8");
+  EXPECT_EQ(e.Label15.Caption(), "Panneaux tête : 8");
   EXPECT_EQ(e.Label16.Caption(), "Panneaux bas  : 6");
   EXPECT_EQ(e.Label2(2).Caption(), "Coef. vertical : 40");
   EXPECT_EQ(e.twist.Caption(), "Vrillage : 6");
-  EXPECT_EQ(e.Ellipticity.Caption(), "Ellipticit\xC3\xA9 : 20");
+  EXPECT_EQ(e.Ellipticity.Caption(), "Ellipticité : 20");
   EXPECT_EQ(e.Label2(0).Caption(), "Longueur guindant");
   EXPECT_EQ(e.Label6(0).Caption(), "Largeur maxi");
   EXPECT_EQ(e.sailLabel.Caption(), "Nom fichier voile :");
-  EXPECT_EQ(e.Develop.Caption(), "D\xC3\xA9veloppement");
+  EXPECT_EQ(e.Develop.Caption(), "Développement");
   EXPECT_EQ(e.Cancel.Caption(), "Quitter");
   EXPECT_EQ(e.fmenu.Caption(), "&Fichier");
-  EXPECT_EQ(e.fPrint_Data.Caption(), "ImPrimer donn\xC3\xA9" "es");
-  EXPECT_EQ(e.fSave_Data.Caption(), "Donn\xC3\xA9" "es");
+  EXPECT_EQ(e.fPrint_Data.Caption(), "ImPrimer données");
+  EXPECT_EQ(e.fSave_Data.Caption(), "Données");
   EXPECT_EQ(e.clothMenu.Caption(), "&Tissus");
   EXPECT_EQ(e.Label2(1).Caption(), " 7073 mm");  // read-outs alike in both languages
 
@@ -110,7 +110,7 @@ TEST_F(EditorRefresh, FrenchAtTheNextActivation) {
   e.SetWidth(e.Width() - 300);
   EXPECT_EQ(e.Caption(), "Vantrel6   Creating a new sail");
   e.Picture1.onClick();
-  EXPECT_EQ(e.Caption(), "Vantrel6   G\xC3\xA9om\xC3\xA9trie d'un nouveau spinnaker ");
+  EXPECT_EQ(e.Caption(), "Vantrel6   Géométrie d'un nouveau spinnaker ");
 }
 
 int PixelsOf(const QImage& image, QRgb rgb) {
@@ -241,7 +241,7 @@ TEST_F(EditorRefresh, NewAfterMovedBarsGivesTheNewSail) {
   EXPECT_GT(e.RefreshCount(), refreshes);
   struct {
     ScrollBar* bar;
-    const BarSpec& spec;
+    const DesignBar& spec;
   } bars[] = {{&e.LluffScroll, kLluffBar},   {&e.LleechScroll, kLleechBar},
               {&e.LfootScroll, kLfootBar},   {&e.Girth1Scroll, kGirthBar},
               {&e.HScroll4, kFootAngleBar},  {&e.NpanelScroll, kNpanelBar},

@@ -98,13 +98,13 @@ TEST_F(LayupWindow, FirstDevelopmentInFrench) {
   menu1().Option1(0).SetValue(true);
   Layup1& l = Develop();
   EXPECT_EQ(l.Caption(),
-            "Vantrel6  D\xC3\xA9veloppement et organisation des panneaux du spinnaker : NEW_SPI");
+            "Vantrel6  Développement et organisation des panneaux du spinnaker : NEW_SPI");
   EXPECT_EQ(l.Label1().Caption(), " 6 panneaux bas");
-  EXPECT_EQ(l.Label2().Caption(), "D\xC3\xA9" "calage central :  0");
+  EXPECT_EQ(l.Label2().Caption(), "Décalage central :  0");
   EXPECT_EQ(l.Cancel().Caption(), "Retourner");
   EXPECT_EQ(l.Plotteur(0).Caption(), "Fichier plotteur Carlson");
   EXPECT_EQ(l.Plotteur(1).Caption(), "Fichier DXF");
-  EXPECT_EQ(l.PrintDev().Caption(), "Imprimer d\xC3\xA9veloppement");
+  EXPECT_EQ(l.PrintDev().Caption(), "Imprimer développement");
 }
 
 TEST_F(LayupWindow, ResizeLaysTheControlsOut) {

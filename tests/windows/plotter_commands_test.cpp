@@ -95,7 +95,7 @@ TEST_F(PlotterCommands, ShortTitleIsAnInvalidArgument) {
   ASSERT_EQ(services_.messages().size(), 1u);
   EXPECT_EQ(services_.messages()[0].title, "Layup File Carlson");
   EXPECT_EQ(services_.messages()[0].text, StandardErrorText(kErrInvalidCall));
-  EXPECT_EQ(Name(), "ABC");
+  EXPECT_EQ(Name(), "MY_SPI");  // no file, no new name
   EXPECT_EQ(program_.layup1().MousePointer(), 0);
   EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
@@ -106,7 +106,7 @@ TEST_F(PlotterCommands, WriterFailureIsTheWritersMessage) {
   PlotteurClick(program_, 0);
   ASSERT_EQ(services_.messages().size(), 1u);
   EXPECT_EQ(services_.messages()[0].title, "F_plot");
-  EXPECT_EQ(Name(), "SPI");
+  EXPECT_EQ(Name(), "MY_SPI");
 }
 
 TEST_F(PlotterCommands, DxfIntoTheChosenFolderOnly) {

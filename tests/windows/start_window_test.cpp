@@ -91,11 +91,11 @@ TEST_F(StartWindow, LanguageOptionsRewriteTheCaptions) {
 
   w.Option1(0).SetValue(true);
   EXPECT_EQ(model().ui.Language, 0);
-  EXPECT_EQ(w.Create.Caption(), "Cr\xC3\xA9" "er un spinnaker");
+  EXPECT_EQ(w.Create.Caption(), "Créer un spinnaker");
   EXPECT_EQ(w.Terminate.Caption(), "Fin");
-  EXPECT_EQ(w.Label1.Caption(), "Bienvenue aux ma\xC3\xAEtres voiliers");
+  EXPECT_EQ(w.Label1.Caption(), "Bienvenue aux maîtres voiliers");
   EXPECT_EQ(w.Label2.Caption(), welcome);
-  EXPECT_EQ(w.Option1(0).Caption(), "Fran\xC3\xA7" "ais");
+  EXPECT_EQ(w.Option1(0).Caption(), "Français");
   EXPECT_EQ(w.Option1(1).Caption(), "English");
 
   w.Option1(1).SetValue(true);
