@@ -1,7 +1,9 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -229,7 +231,11 @@ FileGroup::FileGroup(const std::string& folder, const FileCalls& calls, int sync
   newMode_ = 0666 & ~CurrentUmask();
   std::random_device seed;
   random_ = (std::uint64_t(seed()) << 32) ^ seed();
-  if (syncThreads > 1) syncs_ = std::make_unique<Syncs>(calls_, syncThreads);
+  // Where the flush costs nothing (a file system in memory), threads would
+  // only add their own start.
+  struct statfs fs {};
+  const bool inMemory = ::fstatfs(dir_, &fs) == 0 && (fs.f_type == TMPFS_MAGIC || fs.f_type == RAMFS_MAGIC);
+  if (syncThreads > 1 && !inMemory) syncs_ = std::make_unique<Syncs>(calls_, syncThreads);
   output_ = std::make_unique<Output>(*this);
 }
 

@@ -46,6 +46,7 @@ fs::path Place(bool tmpfs) {
 // A new folder in place, removed with its files at the end.
 struct Folder {
   explicit Folder(const fs::path& place) {
+    if (place.empty()) return;
     std::string name = (place / "vn6-bench-XXXXXX").string();
     if (mkdtemp(name.data())) path = name;
   }
@@ -156,12 +157,25 @@ bool PutInPlace(int dir, const std::map<std::string, std::string>& files, bool d
   return ok;
 }
 
+// The bytes of one save and a new folder to put them in; what is missing
+// when there is none.
+struct SaveBytes {
+  explicit SaveBytes(bool tmpfs) : folder(Place(tmpfs)) {
+    if (folder.path.empty()) {
+      missing = "/dev/shm is not a tmpfs";
+    } else if ((files = SavedBytes()).size() != 255) {
+      missing = "the save did not give 255 files";
+    }
+  }
+  const Folder folder;
+  std::map<std::string, std::string> files;
+  const char* missing = nullptr;
+};
+
 void Floor(benchmark::State& state, bool tmpfs) {
-  const fs::path place = Place(tmpfs);
-  if (place.empty()) return state.SkipWithError("/dev/shm is not a tmpfs");
-  const std::map<std::string, std::string> files = SavedBytes();
-  if (files.size() != 255) return state.SkipWithError("the save did not give 255 files");
-  const Folder folder(place);
+  const SaveBytes save(tmpfs);
+  if (save.missing) return state.SkipWithError(save.missing);
+  const auto& [folder, files, missing] = save;
   const int dir = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   for (auto _ : state)
     if (!PutInPlace(dir, files, !tmpfs)) return state.SkipWithError("a system call failed");
@@ -175,11 +189,9 @@ void Floor(benchmark::State& state, bool tmpfs) {
 // The same bytes through the program's file routine alone, as the save puts
 // them in place: what the routine adds to the floor.
 void Routine(benchmark::State& state, bool tmpfs) {
-  const fs::path place = Place(tmpfs);
-  if (place.empty()) return state.SkipWithError("/dev/shm is not a tmpfs");
-  const std::map<std::string, std::string> files = SavedBytes();
-  if (files.size() != 255) return state.SkipWithError("the save did not give 255 files");
-  const Folder folder(place);
+  const SaveBytes save(tmpfs);
+  if (save.missing) return state.SkipWithError(save.missing);
+  const auto& [folder, files, missing] = save;
   for (auto _ : state) {
     vn6::FileGroup group(folder.path.string(), vn6::SystemFileCalls(), 8);
     for (const auto& [name, bytes] : files) group.Check(name, vn6::FileGroup::Target::Entry);
