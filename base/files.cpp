@@ -157,6 +157,8 @@ class FileGroup::Syncs {
     const std::lock_guard lock(mutex_);
     queue_.push_back({fd, name});
   }
+  // Flushes and closes the waiting files on this thread.
+  void RunHere() { Run(); }
   bool Pending() {
     const std::lock_guard lock(mutex_);
     return !queue_.empty();
@@ -300,8 +302,9 @@ LineOutput& FileGroup::Start(const std::string& name, Target target) {
       file.temp = leaf;
     } else if (errno == EMFILE && syncs_ && syncs_->Pending()) {
       // The files waiting for their flush hold every descriptor we may
-      // have: flush them now and go on.
-      FlushPending();
+      // have: flush them now, here (a thread may need a descriptor to
+      // start), and go on.
+      FlushPending(false);
     } else if (errno != EEXIST || attempt == 99) {
       Fail(errno, name);
     }
@@ -359,15 +362,19 @@ bool FileGroup::FolderMoved() const {
   return ::stat(folder_.c_str(), &st) != 0 || st.st_dev != dev_ || st.st_ino != ino_;
 }
 
-void FileGroup::FlushPending() {
-  syncs_->Stop(false);
+void FileGroup::FlushPending(bool onThreads) {
+  if (onThreads) {
+    syncs_->Stop(false);
+  } else {
+    syncs_->RunHere();
+  }
   std::string name;
   if (const int e = syncs_->Failed(name)) Fail(e, name);
 }
 
 void FileGroup::Commit() {
   Finish();
-  if (syncs_) FlushPending();
+  if (syncs_) FlushPending(true);
   if (FolderMoved()) Fail(RuntimeError(kErrPathNotFound, OwnText(kFolderMoved, {folder_})), folder_, false);
   // From here on the folder changes: the new files first, so that a failure
   // leaves every file of the new save that is in place whole, then the older

@@ -132,7 +132,7 @@ class FileGroup {
   // seen: what a look at the name already found, so it is not looked at again.
   File& Checked(const std::string& name, Target target, const struct ::stat* seen = nullptr);
   void Finish();
-  void FlushPending();
+  void FlushPending(bool onThreads);
   void WriteOut(std::string_view bytes);
   [[noreturn]] void Fail(int error, const std::string& name);
   [[noreturn]] void Fail(const RuntimeError& error, const std::string& name, bool checkFolder = true);

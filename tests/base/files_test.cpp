@@ -258,9 +258,9 @@ TEST(FileGroup, MoreFilesThanDescriptors) {
   ScratchFolder dir;
   std::set<int> open;
   for (const auto& e : fs::directory_iterator("/proc/self/fd")) open.insert(std::atoi(e.path().filename().c_str()));
-  // Room for the folder, the descriptor the listing used and a few files.
+  // Room for the folder, a few files and what the sanitizers' threads need.
   rlim_t limit = 0;
-  for (int free = 0; free < 6; ++limit)
+  for (int free = 0; free < 24; ++limit)
     if (!open.count(static_cast<int>(limit))) ++free;
   struct rlimit saved {};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
@@ -270,15 +270,15 @@ TEST(FileGroup, MoreFilesThanDescriptors) {
   std::string failure;
   try {
     FileGroup group(dir.path().string(), SystemFileCalls(), 8);
-    for (int k = 0; k < 40; ++k) group.Start("f" + std::to_string(k)).WriteLine(std::to_string(k));
+    for (int k = 0; k < 60; ++k) group.Start("f" + std::to_string(k)).WriteLine(std::to_string(k));
     group.Commit();
   } catch (const RuntimeError& e) {
     failure = e.Description();
   }
   ::setrlimit(RLIMIT_NOFILE, &saved);
   EXPECT_EQ(failure, "");
-  EXPECT_EQ(dir.Entries(), 40);
-  EXPECT_EQ(ReadBytes(dir.File("f39")), "39\r\n");
+  EXPECT_EQ(dir.Entries(), 60);
+  EXPECT_EQ(ReadBytes(dir.File("f59")), "59\r\n");
 }
 
 TEST(ReadRegularFile, BytesOfAFileAndRefusalsOfTheRest) {
