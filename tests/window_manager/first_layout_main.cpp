@@ -127,9 +127,9 @@ int Captions(Program& program) {
     const char* editorCaption;
   };
   const Step steps[] = {
-      {"French, first showing", 0, false, "Vantrel6   G\xC3\xA9om\xC3\xA9trie d'un nouveau spinnaker "},
+      {"French, first showing", 0, false, "Vantrel6   Géométrie d'un nouveau spinnaker "},
       {"English, loaded again", 1, true, "Vantrel6   Geometry of a new spinnaker "},
-      {"French, loaded again", 0, true, "Vantrel6   G\xC3\xA9om\xC3\xA9trie d'un nouveau spinnaker "},
+      {"French, loaded again", 0, true, "Vantrel6   Géométrie d'un nouveau spinnaker "},
   };
   Create1& editor = program.create1();
   int faults = 0;
@@ -152,11 +152,11 @@ int Captions(Program& program) {
   editor.Develop.Press();
   if (!WaitForFrame("layup1", program.layup1())) return kNoFrame;
   faults += CheckCaption("layup1, first showing", program.layup1(),
-                         "Vantrel6  D\xC3\xA9veloppement et organisation des panneaux du spinnaker : NEW_SPI");
+                         "Vantrel6  Développement et organisation des panneaux du spinnaker : NEW_SPI");
   program.layup1().Cancel().Press();
   editor.clothMenu.Trigger();
   if (!WaitForFrame("cloth1", program.cloth1())) return kNoFrame;
-  faults += CheckCaption("cloth1, first showing", program.cloth1(), "Param\xC3\xA8tres du tissus");
+  faults += CheckCaption("cloth1, first showing", program.cloth1(), "Paramètres du tissus");
   return faults;
 }
 

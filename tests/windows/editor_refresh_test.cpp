@@ -241,7 +241,7 @@ TEST_F(EditorRefresh, NewAfterMovedBarsGivesTheNewSail) {
   EXPECT_GT(e.RefreshCount(), refreshes);
   struct {
     ScrollBar* bar;
-    const DesignBar& spec;
+    const DesignBar& design;
   } bars[] = {{&e.LluffScroll, kLluffBar},   {&e.LleechScroll, kLleechBar},
               {&e.LfootScroll, kLfootBar},   {&e.Girth1Scroll, kGirthBar},
               {&e.HScroll4, kFootAngleBar},  {&e.NpanelScroll, kNpanelBar},
@@ -249,7 +249,7 @@ TEST_F(EditorRefresh, NewAfterMovedBarsGivesTheNewSail) {
               {&e.TwistScroll, kTwistBar},   {&e.HScroll2, kFootRoachBar},
               {&e.Mitre1Scroll, kMitre1Bar}, {&e.Mitre2Scroll, kMitre2Bar},
               {&e.Npanv2Scroll, kNpanv2Bar}};
-  for (auto& b : bars) EXPECT_EQ(b.bar->Value(), b.spec.newSail) << b.spec.name;
+  for (auto& b : bars) EXPECT_EQ(b.bar->Value(), b.design.newSail) << b.design.name;
   const SailModel& m = model();
   EXPECT_EQ(m.sail.SailFileName, "NEW_SPI");
   EXPECT_EQ(e.SailName.Text(), "NEW_SPI");
