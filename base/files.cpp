@@ -230,7 +230,9 @@ FileGroup::FileGroup(const std::string& folder, const FileCalls& calls, int sync
   ino_ = st.st_ino;
   if (const long n = ::fpathconf(dir_, _PC_NAME_MAX); n > 0) nameMax_ = n;
   if (const long n = ::fpathconf(dir_, _PC_PATH_MAX); n > 0) pathMax_ = n;
-  newMode_ = 0666 & ~CurrentUmask();
+  const mode_t mask = CurrentUmask();
+  newMode_ = 0666 & ~mask;
+  madeMode_ = 0600 & ~mask;
   std::random_device seed;
   random_ = (std::uint64_t(seed()) << 32) ^ seed();
   // Where the flush costs nothing (a file system in memory), threads would
@@ -312,7 +314,7 @@ LineOutput& FileGroup::Start(const std::string& name, Target target) {
   if (file.giveOwner && ::fchown(file.fd, file.uid, file.gid) != 0) {
     // Not ours to give: the new file stays ours.
   }
-  if (file.mode != 0600 && ::fchmod(file.fd, file.mode) != 0) Fail(errno, name);
+  if (file.mode != madeMode_ && ::fchmod(file.fd, file.mode) != 0) Fail(errno, name);
   file.started = true;
   current_ = &file;
   return *output_;

@@ -146,6 +146,7 @@ class FileGroup {
   long nameMax_ = 255;
   long pathMax_ = 4096;
   mode_t newMode_ = 0644;
+  mode_t madeMode_ = 0600;  // what the umask leaves of a temporary's 0600
   std::vector<std::unique_ptr<File>> files_;
   std::unordered_map<std::string, File*> byName_;
   std::unique_ptr<Output> output_;

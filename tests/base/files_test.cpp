@@ -155,7 +155,10 @@ TEST(OutputFile, TheTemporaryIsOursAloneBeforeItsFirstByte) {
   const Case cases[] = {{"a 0600 file", 0600, 022, 0600},
                         {"a 0640 file", 0640, 022, 0640},
                         {"a new file", -1, 022, 0644},
-                        {"a new file under umask 077", -1, 077, 0600}};
+                        {"a new file under umask 077", -1, 077, 0600},
+                        // A umask that takes the owner's bits takes them
+                        // from the temporary too; the old file's mode stays.
+                        {"a 0600 file under umask 0277", 0600, 0277, 0600}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder dir;
