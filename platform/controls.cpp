@@ -566,11 +566,9 @@ class BarWidget : public QScrollBar {
   using QScrollBar::QScrollBar;
 
  protected:
+  // A held Shift or Ctrl changes nothing: Qt's own keys would send Left and
+  // Right the wrong way with it.
   void keyPressEvent(QKeyEvent* e) override {
-    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-      QScrollBar::keyPressEvent(e);
-      return;
-    }
     SliderAction action = SliderNoAction;
     switch (e->key()) {
       case Qt::Key_Left:

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "editor_fixture.h"
 #include "tests/support/scroll_bar_parts.h"
@@ -83,10 +84,14 @@ TEST_P(BarKeysTest, EveryKeyGoesAsTheArrowOrTroughAtItsEnd) {
         EXPECT_EQ(bar.Value(), expected) << "a click for " << key;
       }
     }
-    bar.SetValue(c.start);
-    bar.SetFocus();
-    QTest::keyClick(widget, k.key);
-    EXPECT_EQ(bar.Value(), expected) << key;
+    // Alone, and with Shift or Ctrl held.
+    for (const auto& [held, with] : {std::pair{Qt::NoModifier, ""}, std::pair{Qt::ShiftModifier, " with Shift"},
+                                     std::pair{Qt::ControlModifier, " with Ctrl"}}) {
+      bar.SetValue(c.start);
+      bar.SetFocus();
+      QTest::keyClick(widget, k.key, held);
+      EXPECT_EQ(bar.Value(), expected) << key << with;
+    }
   }
 }
 
