@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -230,27 +231,45 @@ TEST(OutputFile, AFailureAtEachStep) {
   }
 }
 
-// A name longer than the file system takes is refused with the system's
+// A name longer than the file system takes, or a short name that makes the
+// whole path longer than the system's limit, is refused with the system's
 // text before anything is made.
 TEST(OutputFile, ANameTooLongIsRefusedBeforeAnything) {
   ScratchFolder dir;
   const long nameMax = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+  const long pathMax = ::pathconf(dir.path().c_str(), _PC_PATH_MAX);
   ASSERT_GT(nameMax, 0);
-  auto opened = std::make_shared<int>(0);
-  FileCalls calls = SystemFileCalls();
-  calls.openat = [opened](int d, const char* name, int flags, mode_t mode) {
-    ++*opened;
-    return ::openat(d, name, flags, mode);
-  };
-  try {
-    OutputFile out(dir.File(std::string(static_cast<std::size_t>(nameMax) + 1, 'n')), calls);
-    ADD_FAILURE() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.Number(), kErrBadFileName);
-    EXPECT_EQ(e.Description(), std::strerror(ENAMETOOLONG));
+  ASSERT_GT(pathMax, 0);
+  // A folder whose own path the system takes, 12 characters short of the limit.
+  const ScratchFolder beside;
+  fs::path deep = beside / "deep";
+  const auto limit = static_cast<std::size_t>(pathMax) - 12;
+  while (deep.string().size() < limit) {
+    const std::size_t room = limit - deep.string().size() - 1;
+    deep /= std::string(std::min<std::size_t>(room, 200), 'd');
   }
-  EXPECT_EQ(*opened, 0);
+  ASSERT_TRUE(fs::create_directories(deep));
+  const std::string targets[] = {dir.File(std::string(static_cast<std::size_t>(nameMax) + 1, 'n')),
+                                 (deep / "nnnnnnnnnnnn").string()};
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target.size());
+    auto opened = std::make_shared<int>(0);
+    FileCalls calls = SystemFileCalls();
+    calls.openat = [opened](int d, const char* name, int flags, mode_t mode) {
+      ++*opened;
+      return ::openat(d, name, flags, mode);
+    };
+    try {
+      OutputFile out(target, calls);
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), kErrBadFileName);
+      EXPECT_EQ(e.Description(), std::strerror(ENAMETOOLONG));
+    }
+    EXPECT_EQ(*opened, 0);
+  }
   EXPECT_EQ(dir.Entries(), 0);
+  EXPECT_TRUE(fs::is_empty(deep));
   // The longest name is one the file system takes.
   EXPECT_NO_THROW(ReplaceFileContents(dir.File(std::string(static_cast<std::size_t>(nameMax), 'n')), "x"));
 }
