@@ -34,8 +34,7 @@ std::vector<float> MakeValues(Values kind) {
   if (kind == Values::Coordinates || kind == Values::Metres) {
     const auto model = vn6::bench::LargeDevelopedSail();
     if (kind == Values::Coordinates) {
-      vn6::ForEachPanel(*model, model->layout.HeadPanels, vn6::kFirstSection, vn6::kLastSection,
-                        {}, [&](const vn6::PanelSlot&, const vn6::BuiltPanel& panel) {
+      vn6::ForEachPanel(*model, model->layout.HeadPanels, {}, [&](const vn6::PanelSlot&, const vn6::BuiltPanel& panel) {
                           for (const auto* list : {&panel.sewing, &panel.cut})
                             for (const vn6::PlotPoint& p : *list) {
                               v.push_back(p.x);

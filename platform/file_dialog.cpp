@@ -114,9 +114,6 @@ class DialogLocaleColumns : public QIdentityProxyModel {
     if (index.column() == 3) return dialog_->locale().toString(files->lastModified(source), QLocale::ShortFormat);
     return shown;
   }
-  void sort(int column, Qt::SortOrder order) override {
-    if (sourceModel()) sourceModel()->sort(column, order);
-  }
 
  private:
   QWidget* dialog_;

@@ -68,7 +68,7 @@ bool F_plot(const SailModel& model, const std::filesystem::path& file, Integer c
     WriteWholeFile(file.string(), [&](LineOutput& out) {
       out.WriteLine("Vantrel6  /Carlson plotter /" + model.sail.SailFileName + " /" +
                     CurrentDateText());
-      ForEachPanel(model, count, kFirstSection, kLastSection, {},
+      ForEachPanel(model, count, {},
                    [&](const PanelSlot& slot, const BuiltPanel& panel) {
                      WritePanelRecord(out, slot.name, panel.labelOrigin, panel.sewing, panel.cut,
                                       decimalSymbol);

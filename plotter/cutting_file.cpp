@@ -67,15 +67,21 @@ std::vector<PanelSlot> SectionPanels(int section, Integer n, Integer bottomPanel
   return slots;
 }
 
-void ForEachPanel(const SailModel& model, Integer n, int first, int last,
+std::vector<PanelSlot> SavePanels(const SailModel& model, Integer n) {
+  std::vector<PanelSlot> all;
+  for (int section = kFirstSection; section <= kLastSection; ++section)
+    for (PanelSlot& slot :
+         SectionPanels(section, n, model.layout.BottomPanels, model.layout.CentralOffset))
+      all.push_back(std::move(slot));
+  return all;
+}
+
+void ForEachPanel(const SailModel& model, Integer n,
                   const std::function<void(const PanelSlot&)>& starting,
                   const std::function<void(const PanelSlot&, const BuiltPanel&)>& write) {
-  for (int section = first; section <= last; ++section) {
-    for (const PanelSlot& slot :
-         SectionPanels(section, n, model.layout.BottomPanels, model.layout.CentralOffset)) {
-      if (starting) starting(slot);
-      write(slot, BuildPanel(slot.group, slot.i, model, n));
-    }
+  for (const PanelSlot& slot : SavePanels(model, n)) {
+    if (starting) starting(slot);
+    write(slot, BuildPanel(slot.group, slot.i, model, n));
   }
 }
 

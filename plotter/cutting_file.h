@@ -31,12 +31,15 @@ inline constexpr int kLastSection = 8;
 std::vector<PanelSlot> SectionPanels(int section, Integer n, Integer bottomPanels,
                                      Integer centralOffset);
 
-// The driver of both writers: for the sections first..last in turn, each
-// panel is announced to `starting` (when given) before it is built, so that a
-// failure while building is that panel's, then built and handed to `write`.
-// n is the head-panel count; the bottom-panel count and the central offset
-// are read as each section starts. Failures pass through.
-void ForEachPanel(const SailModel& model, Integer n, int first, int last,
+// Every panel of a save, in writing order: the sections in turn. n is the
+// head-panel count.
+std::vector<PanelSlot> SavePanels(const SailModel& model, Integer n);
+
+// The driver of both writers: each panel of SavePanels is announced to
+// `starting` (when given) before it is built, so that a failure while
+// building is that panel's, then built and handed to `write`. Failures pass
+// through.
+void ForEachPanel(const SailModel& model, Integer n,
                   const std::function<void(const PanelSlot&)>& starting,
                   const std::function<void(const PanelSlot&, const BuiltPanel&)>& write);
 

@@ -56,19 +56,16 @@ bool SaveDxfFiles(const SailModel& model, const std::filesystem::path& folder, I
   try {
     group.emplace(folder.string(), calls, kSyncThreads);
     std::set<std::string> names;
-    for (int section = kFirstSection; section <= kLastSection; ++section) {
-      for (const PanelSlot& slot :
-           SectionPanels(section, n, model.layout.BottomPanels, model.layout.CentralOffset)) {
-        fileName = slot.name + ".dxf";
-        group->Check(fileName, FileGroup::Target::Entry);
-        names.insert(fileName);
-      }
+    for (const PanelSlot& slot : SavePanels(model, n)) {
+      fileName = slot.name + ".dxf";
+      group->Check(fileName, FileGroup::Target::Entry);
+      names.insert(fileName);
     }
     fileName = folder.string();
     for (const std::string& old : OldPanelFiles(folder))
       if (!names.count(old)) group->Remove(old);
     ForEachPanel(
-        model, n, kFirstSection, kLastSection,
+        model, n,
         // Named before the geometry, so a failure there is reported under it.
         [&](const PanelSlot& slot) { fileName = slot.name + ".dxf"; },
         [&](const PanelSlot& slot, const BuiltPanel& panel) {

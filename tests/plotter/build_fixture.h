@@ -52,10 +52,8 @@ inline std::vector<PanelRef> WritingOrder(const SailModel& model, Integer n) {
 // The name the writers give the panel of group and loop index i (empty for
 // a panel the save does not write).
 inline std::string SlotName(const SailModel& model, Integer n, PanelGroup group, int i) {
-  for (int s = kFirstSection; s <= kLastSection; ++s)
-    for (const PanelSlot& slot :
-         SectionPanels(s, n, model.layout.BottomPanels, model.layout.CentralOffset))
-      if (slot.group == group && slot.i == i) return slot.name;
+  for (const PanelSlot& slot : SavePanels(model, n))
+    if (slot.group == group && slot.i == i) return slot.name;
   return {};
 }
 

@@ -32,14 +32,9 @@ inline std::vector<std::string> CrLfLines(const std::string& bytes) {
   return lines;
 }
 
-// Every panel of a save, in writing order: the sections 1 to 8 in turn.
+// Every panel of a save of the model's head panels, in writing order.
 inline std::vector<PanelSlot> AllPanels(const SailModel& model) {
-  std::vector<PanelSlot> all;
-  for (int section = 1; section <= 8; ++section)
-    for (PanelSlot& s : SectionPanels(section, model.layout.HeadPanels, model.layout.BottomPanels,
-                                      model.layout.CentralOffset))
-      all.push_back(std::move(s));
-  return all;
+  return SavePanels(model, model.layout.HeadPanels);
 }
 
 using Reported = CuttingFileFailure;
