@@ -200,6 +200,8 @@ int Cloth(Program& program) {
       ++faults;
     }
     faults += CheckControlsWhole(when + ", after a resize", cloth);
+    // The next language is shown at the size this one was, shrunk or not.
+    ResizeInner(w, inner);
     cloth.Done1.Press();
   }
   return faults;

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -54,9 +55,9 @@ class BarKeysTest : public ProgramFixture, public ::testing::WithParamInterface<
       return name == "HScroll1" ? static_cast<ScrollBar&>(program().layup1().HScroll1())
                                 : program().layup1().VScroll1();
     Create1& e = editor();
-    for (ScrollBar* b : {static_cast<ScrollBar*>(&e.LluffScroll), static_cast<ScrollBar*>(&e.HScroll4),
-                         static_cast<ScrollBar*>(&e.HScroll1), static_cast<ScrollBar*>(&e.TwistScroll),
-                         static_cast<ScrollBar*>(&e.Npanv2Scroll)})
+    for (ScrollBar* b : std::initializer_list<ScrollBar*>{&e.LluffScroll, &e.HScroll1, &e.TwistScroll,
+                                                          &e.HScroll4, &e.EllipScroll, &e.Mitre1Scroll,
+                                                          &e.Mitre2Scroll, &e.NpanelScroll, &e.Npanv2Scroll})
       if (b->Name() == name) return *b;
     throw std::logic_error("no bar " + name);
   }
@@ -103,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Vertical factor 36 .. 55, steps 1 and 5, at its Max end; twist in the middle.
         BarCase{"create1", "HScroll1", 55}, BarCase{"create1", "TwistScroll", 9},
         BarCase{"create1", "HScroll4", 75}, BarCase{"create1", "Npanv2Scroll", 6},
+        // The other editor bars at their new-sail values. The leech, foot and
+        // girth bars are held to the other measures, so Home and End stop
+        // short of their ends there.
+        BarCase{"create1", "EllipScroll", 20},
+        BarCase{"create1", "Mitre1Scroll", 16}, BarCase{"create1", "Mitre2Scroll", 28},
+        BarCase{"create1", "NpanelScroll", 4},
         // Central offset: 0 .. 2, steps 1 and 1, from either end and the middle.
         BarCase{"layup1", "HScroll1", 0}, BarCase{"layup1", "HScroll1", 1},
         // Bottom panels: Min 30 at the top, Max 3 at the bottom, steps 1 and 4.

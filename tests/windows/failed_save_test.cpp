@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedSave{"VrmlOnAFifo", Save::Vrml, Target::Fifo},
                       FailedSave{"CarlsonOnAFifo", Save::Carlson, Target::Fifo},
                       FailedSave{"DataOnAFullDisk", Save::Data, Target::FullDisk},
+                      FailedSave{"VrmlOnAFullDisk", Save::Vrml, Target::FullDisk},
                       FailedSave{"CarlsonOnAFullDisk", Save::Carlson, Target::FullDisk},
                       FailedSave{"DataWithATitleTooShort", Save::Data, Target::ShortTitle},
                       FailedSave{"CarlsonWithATitleTooShort", Save::Carlson, Target::ShortTitle}),
