@@ -119,17 +119,21 @@ int CheckCaption(const std::string& when, const Form& form, const std::string& e
   return 1;
 }
 
-int Captions(Program& program) {
+// The editor shown first in `first` (0 French, 1 English), then loaded again
+// in the other language and in the first once more.
+int Captions(Program& program, int first) {
+  static constexpr const char* kLanguage[] = {"French", "English"};
+  static constexpr const char* kNewSail[] = {"Vantrel6   Géométrie d'un nouveau spinnaker ",
+                                             "Vantrel6   Geometry of a new spinnaker "};
   struct Step {
     const char* when;
     int language;
     bool reload;  // the editor closed first, so that Create loads it again
-    const char* editorCaption;
   };
   const Step steps[] = {
-      {"French, first showing", 0, false, "Vantrel6   Géométrie d'un nouveau spinnaker "},
-      {"English, loaded again", 1, true, "Vantrel6   Geometry of a new spinnaker "},
-      {"French, loaded again", 0, true, "Vantrel6   Géométrie d'un nouveau spinnaker "},
+      {"first showing", first, false},
+      {"loaded again", 1 - first, true},
+      {"loaded again", first, true},
   };
   Create1& editor = program.create1();
   int faults = 0;
@@ -141,22 +145,26 @@ int Captions(Program& program) {
     ChooseLanguage(program, s.language);
     program.menu1().Create.Press();
     if (!WaitForFrame("create1", editor)) return kNoFrame;
-    faults += CheckCaption(std::string("create1, ") + s.when, editor, s.editorCaption);
+    faults += CheckCaption(std::string("create1, ") + kLanguage[s.language] + ", " + s.when, editor,
+                           kNewSail[s.language]);
   }
   // A resize by the user sets the English resize caption.
   QMainWindow* w = Window(editor);
   ResizeInner(w, w->size() - QSize(40, 40));
   faults += CheckCaption("create1, resized by the user", editor, "Vantrel6   Creating a new sail");
 
-  // The lay-up window and the cloth dialog, first shown in French.
+  // The lay-up window and the cloth dialog, first shown in the first language.
+  static constexpr const char* kLayup[] = {
+      "Vantrel6  Développement et organisation des panneaux du spinnaker : NEW_SPI",
+      "Vantrel6  Development and Panel layup of spinnaker : NEW_SPI"};
+  static constexpr const char* kCloth[] = {"Paramètres du tissus", "Cloth parameters"};
   editor.Develop.Press();
   if (!WaitForFrame("layup1", program.layup1())) return kNoFrame;
-  faults += CheckCaption("layup1, first showing", program.layup1(),
-                         "Vantrel6  Développement et organisation des panneaux du spinnaker : NEW_SPI");
+  faults += CheckCaption("layup1, first showing", program.layup1(), kLayup[first]);
   program.layup1().Cancel().Press();
   editor.clothMenu.Trigger();
   if (!WaitForFrame("cloth1", program.cloth1())) return kNoFrame;
-  faults += CheckCaption("cloth1, first showing", program.cloth1(), "Paramètres du tissus");
+  faults += CheckCaption("cloth1, first showing", program.cloth1(), kCloth[first]);
   return faults;
 }
 
@@ -217,7 +225,10 @@ int main(int argc, char** argv) {
   ScriptedServices services;
   Program program(*model, services);
   program.menu1().Load();
-  const int faults = check == "captions" ? Captions(program) : check == "cloth" ? Cloth(program) : Layouts(program);
+  const int faults = check == "captions"           ? Captions(program, 0)
+                     : check == "english-captions" ? Captions(program, 1)
+                     : check == "cloth"            ? Cloth(program)
+                                                   : Layouts(program);
   if (faults == kNoFrame) return kNoFrame;
   if (faults == 0) std::printf("%s: kept\n", check.c_str());
   return faults == 0 ? 0 : 1;
